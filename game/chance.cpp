@@ -9,6 +9,19 @@ namespace Brelun {
 
 namespace {
 
+// The local calendar time of a moment. The C library's thread-safe form is POSIX's localtime_r;
+// Windows' C library has it as localtime_s, with the arguments the other way round.
+std::tm localTime(std::time_t seconds)
+{
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &seconds);
+#else
+    localtime_r(&seconds, &local);
+#endif
+    return local;
+}
+
 // The process-wide random source: 53 bits to a draw, seeded once from the high-resolution clock.
 class SystemChance final : public Chance
 {
@@ -19,9 +32,7 @@ public:
     {
         using namespace std::chrono;
         const auto now = system_clock::now();
-        const std::time_t seconds = system_clock::to_time_t(now);
-        std::tm local{};
-        localtime_r(&seconds, &local);
+        const std::tm local = localTime(system_clock::to_time_t(now));
         const auto msec = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
         return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(msec)};
     }
