@@ -59,8 +59,31 @@ void TForm::showEvent(QShowEvent *event)
     if (QWindow *window = windowHandle()) {
         window->removeEventFilter(this); // once, whichever show this is
         window->installEventFilter(this);
+        connect(window, &QWindow::screenChanged, this, &TForm::keepLogicalSize, Qt::UniqueConnection);
     }
     QWidget::showEvent(event);
+}
+
+// A window moved to a monitor of another scale keeps its size in logical units, and with it its
+// layout, drawn at the new scale. Qt's X11 platform keeps the X window's size in device pixels
+// instead: moved from a monitor at scale 1 to one at scale 2, a 385 x 650 window became 193 x 325
+// and showed the top left quarter of its picture. When Qt reports the new screen, the size is
+// still the one the window had; the new geometry that the platform reports with it is handled in
+// the same batch of window-system events, so the size is put back once that batch is done. Where
+// the platform keeps the logical size itself (Windows, Wayland, Qt's offscreen screens) the size
+// has not changed and nothing is done.
+void TForm::keepLogicalSize()
+{
+    if (isMaximized() || isFullScreen())
+        return; // the window manager sizes those to the monitor
+    const QSize kept = size();
+    QMetaObject::invokeMethod(
+        this,
+        [this, kept] {
+            if (size() != kept)
+                resize(kept);
+        },
+        Qt::QueuedConnection);
 }
 
 bool TForm::event(QEvent *event)

@@ -27,6 +27,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void keepLogicalSize();
+
     bool m_redelivering = false;
     bool m_droppingDoubleClick = false;
 };

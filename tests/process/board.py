@@ -74,11 +74,20 @@ def show_centre():
     return x + w // 2, y + h // 2
 
 
-def cell_state(image, cell):
+def scaled(box, scale):
+    """A box of logical units (left, top, width, height) in the device pixels that show it at a scale:
+    its edges on the nearest device pixel boundaries."""
+    x, y, w, h = box
+    left, top = round(x * scale), round(y * scale)
+    return left, top, round((x + w) * scale) - left, round((y + h) * scale) - top
+
+
+def cell_state(image, cell, scale=1):
     x, y = cell
     w, h = CELL_SIZE
-    inside = (w - 2 * INSET) * (h - 2 * INSET)
-    marks = image.count(x + INSET, y + INSET, w - 2 * INSET, h - 2 * INSET, CELL_FILL, 40)
+    box = scaled((x + INSET, y + INSET, w - 2 * INSET, h - 2 * INSET), scale)
+    inside = box[2] * box[3]
+    marks = image.count(*box, CELL_FILL, 40)
     if marks == 0:
         return "closed"
     if OPEN_AT_LEAST <= marks <= OPEN_AT_MOST * inside:
@@ -86,27 +95,28 @@ def cell_state(image, cell):
     return "unclear (%d of %d pixels not the cell colour)" % (marks, inside)
 
 
-def show_state(image):
-    marks = image.count(*SHOW_BUTTON, BACKGROUND, 16)
+def show_state(image, scale=1):
+    marks = image.count(*scaled(SHOW_BUTTON, scale), BACKGROUND, 16)
     if marks == 0:
         return "hidden"
     return "shown" if marks >= SHOWN_AT_LEAST else "unclear (%d marks)" % marks
 
 
-def read(image):
-    """What the screen shows: the set of open cells, and whether "Show" is up. None if unclear."""
-    states = {cell: cell_state(image, cell) for cell in ALL_CELLS}
-    show = show_state(image)
+def read(image, scale=1):
+    """What the screen shows: the set of open cells, and whether "Show" is up. None if unclear.
+    The window is shown at the display scale given."""
+    states = {cell: cell_state(image, cell, scale) for cell in ALL_CELLS}
+    show = show_state(image, scale)
     if show not in ("hidden", "shown") or any(s not in ("open", "closed") for s in states.values()):
         return None
     return frozenset(c for c, s in states.items() if s == "open"), show == "shown"
 
 
-def describe(image):
-    states = {cell: cell_state(image, cell) for cell in ALL_CELLS}
+def describe(image, scale=1):
+    states = {cell: cell_state(image, cell, scale) for cell in ALL_CELLS}
     opened = [name(c) for c, s in states.items() if s == "open"]
     odd = ["%s %s" % (name(c), s) for c, s in states.items() if s not in ("open", "closed")]
-    return "open: [%s]%s; Show %s" % (", ".join(opened), "; " + ", ".join(odd) if odd else "", show_state(image))
+    return "open: [%s]%s; Show %s" % (", ".join(opened), "; " + ", ".join(odd) if odd else "", show_state(image, scale))
 
 
 def name(cell):

@@ -17,7 +17,7 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-TOOLS = ("Xvfb", "openbox", "xdotool", "wmctrl", "import", "xdpyinfo")
+TOOLS = ("Xvfb", "openbox", "xdotool", "wmctrl", "import", "xdpyinfo", "xrandr")
 SERVER_ATTEMPTS = 3
 
 
@@ -119,9 +119,13 @@ def colour_distance(a, b):
 class Display:
     """Xvfb with openbox; a context manager that tears both down, and any program left running."""
 
-    def __init__(self, size="1600x1400x24", wm_config=None):
+    def __init__(self, size="1600x1400x24", wm_config=None, monitors=()):
         self.size = size
         self.wm_config = wm_config  # an openbox rc.xml in place of the user's, or None
+        # Monitors side by side, each (name, width): the screen's width is split among them, as
+        # RandR monitors, which Qt takes for screens. Their scales come from the programs' own
+        # QT_SCREEN_SCALE_FACTORS (see scale_factors).
+        self.monitors = tuple(monitors)
         self.apps = []
 
     def __enter__(self):
@@ -137,6 +141,7 @@ class Display:
             try:
                 self._start_server()
                 self._start_window_manager()
+                self._split_into_monitors()
                 return self
             except RuntimeError:
                 self._stop_server()
@@ -159,6 +164,27 @@ class Display:
         self.name = ":" + number
         if not wait_until(lambda: self.tool_ok("xdpyinfo"), 5):
             raise RuntimeError("no client can reach the X server on " + self.name)
+
+    def _split_into_monitors(self):
+        """The first monitor takes the screen's own output, so no monitor covers the whole screen.
+        The server keeps them while a client stays connected (the window manager, started first):
+        with none left, it resets."""
+        height = int(self.size.split("x")[1])
+        left = 0
+        for index, (name, width) in enumerate(self.monitors):
+            # The physical size follows 96 DPI, so that a monitor's scale is the program's alone.
+            geometry = "%d/%dx%d/%d+%d+0" % (width, round(width * 25.4 / 96), height, round(height * 25.4 / 96), left)
+            self.tool("xrandr", "--setmonitor", name, geometry, "screen" if index == 0 else "none")
+            left += width
+        if self.monitors:
+            listed = self.tool("xrandr", "--listmonitors")
+            if not listed.startswith("Monitors: %d" % len(self.monitors)):
+                raise RuntimeError("the X server did not take the monitors: " + listed)
+
+    def monitor_left(self, name):
+        """Where a monitor begins, from the screen's left edge."""
+        names = [n for n, _ in self.monitors]
+        return sum(width for _, width in self.monitors[:names.index(name)])
 
     def _start_window_manager(self):
         self.wm_log = tempfile.TemporaryFile()

@@ -72,60 +72,17 @@ TEST_F(TavixWindow, OnAScaledDisplayTheWindowKeepsItsLayoutAndIsDrawnInDevicePix
     EXPECT_LE(colourDistance(pixel(370, 0.2), 0xFFFFFFFF), 3);  // the header's top
 }
 
-namespace {
-
-// A control's painted box in device pixels, read off the picture along a row and a column
-// through it: from the first to the last pixel that differs from what lies around it.
-QRect paintedBox(const QImage &picture, QPointF rowAt, QPointF columnAt, QRectF around, QRgb background, qreal scale)
-{
-    const auto differs = [&](int x, int y) { return colourDistance(picture.pixel(x, y), background) > 6; };
-    const int row = int(rowAt.y() * scale);
-    const int column = int(columnAt.x() * scale);
-    int left = -1, right = -1, top = -1, bottom = -1;
-    for (int x = int(around.left() * scale); x < int(around.right() * scale); ++x) {
-        if (differs(x, row)) {
-            left = left < 0 ? x : left;
-            right = x;
-        }
-    }
-    for (int y = int(around.top() * scale); y < int(around.bottom() * scale); ++y) {
-        if (differs(column, y)) {
-            top = top < 0 ? y : top;
-            bottom = y;
-        }
-    }
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-// The device pixels just inside and just outside each edge of a box, on its middle lines.
-struct EdgePress
-{
-    const char *edge;
-    QPoint inside;
-    QPoint outside;
-};
-
-std::array<EdgePress, 4> edgePresses(const QRect &box)
-{
-    const QPoint middle = box.center();
-    return {EdgePress{"left", {box.left(), middle.y()}, {box.left() - 1, middle.y()}},
-            EdgePress{"right", {box.right(), middle.y()}, {box.right() + 1, middle.y()}},
-            EdgePress{"top", {middle.x() - 4, box.top()}, {middle.x() - 4, box.top() - 1}},
-            EdgePress{"bottom", {middle.x() - 4, box.bottom()}, {middle.x() - 4, box.bottom() + 1}}};
-}
-
-} // namespace
 
 // A press lands on a control exactly where the control is painted, to the device pixel: the
 // window system reports a press at a device pixel, which is a fraction of a logical unit.
 TEST_F(TavixWindow, APressOnTheLastDevicePixelOfABetControlPressesItAndOneBeyondDoesNot)
 {
     const qreal scale = window->devicePixelRatioF();
-    const QRect box = paintedBox(picture(), {0, 438}, {22, 0}, {5, 405, 78, 67}, tavix_test::colours::White, scale);
+    const QRect box = tavix_test::paintedBox(picture(), {0, 438}, {22, 0}, {5, 405, 78, 67}, tavix_test::colours::White, scale);
     ASSERT_GT(box.width(), 60 * scale) << "\"+1\" is not where it should be painted";
     tavix_test::PlatformMouse mouse(window->windowHandle());
     int expected = 0;
-    for (const EdgePress &press : edgePresses(box)) {
+    for (const tavix_test::EdgePress &press : tavix_test::edgePresses(box)) {
         SCOPED_TRACE(std::string(press.edge) + " edge at scale " + std::to_string(scale));
         mouse.click(QPointF(press.outside) / scale);
         EXPECT_EQ(GO.Bet, expected) << "a press one device pixel outside \"+1\" pressed it";
@@ -143,9 +100,9 @@ TEST_F(TavixWindow, AClickOnTheLastDevicePixelOfACellOpensItAndOneBeyondDoesNot)
     for (std::size_t e = 0; e < cells.size(); ++e) {
         TRectangle *cell = RR[cells[e]];
         const QRectF place = tavix_test::boundsOnScreen(cell, window);
-        const QRect box = paintedBox(shown, place.center() + QPointF(0, 10), place.center() + QPointF(-15, 0),
+        const QRect box = tavix_test::paintedBox(shown, place.center() + QPointF(0, 10), place.center() + QPointF(-15, 0),
                                      place.adjusted(-3, -3, 3, 3), tavix_test::colours::TicketCard, scale);
-        const EdgePress press = edgePresses(box)[e];
+        const tavix_test::EdgePress press = tavix_test::edgePresses(box)[e];
         SCOPED_TRACE(std::string(press.edge) + " edge of RR[" + std::to_string(cells[e]) + "] at scale "
                      + std::to_string(scale));
         tavix_test::PlatformMouse mouse(window->windowHandle());

@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace tavix_test {
@@ -63,6 +64,47 @@ inline ::testing::AssertionResult pixelIs(const QImage &image, int x, int y, QRg
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << argb(actual) << ", expected "
                                          << argb(expected) << " within " << tolerance;
+}
+
+// A control's painted box in device pixels, read off the picture along a row and a column
+// through it: from the first to the last pixel that differs from what lies around it.
+inline QRect paintedBox(const QImage &picture, QPointF rowAt, QPointF columnAt, QRectF around, QRgb background,
+                        qreal scale)
+{
+    const auto differs = [&](int x, int y) { return colourDistance(picture.pixel(x, y), background) > 6; };
+    const int row = int(rowAt.y() * scale);
+    const int column = int(columnAt.x() * scale);
+    int left = -1, right = -1, top = -1, bottom = -1;
+    for (int x = int(around.left() * scale); x < int(around.right() * scale); ++x) {
+        if (differs(x, row)) {
+            left = left < 0 ? x : left;
+            right = x;
+        }
+    }
+    for (int y = int(around.top() * scale); y < int(around.bottom() * scale); ++y) {
+        if (differs(column, y)) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The device pixels just inside and just outside each edge of a box, on its middle lines.
+struct EdgePress
+{
+    const char *edge;
+    QPoint inside;
+    QPoint outside;
+};
+
+inline std::array<EdgePress, 4> edgePresses(const QRect &box)
+{
+    const QPoint middle = box.center();
+    return {EdgePress{"left", {box.left(), middle.y()}, {box.left() - 1, middle.y()}},
+            EdgePress{"right", {box.right(), middle.y()}, {box.right() + 1, middle.y()}},
+            EdgePress{"top", {middle.x() - 4, box.top()}, {middle.x() - 4, box.top() - 1}},
+            EdgePress{"bottom", {middle.x() - 4, box.bottom()}, {middle.x() - 4, box.bottom() + 1}}};
 }
 
 class TavixWindow : public ::testing::Test
