@@ -26,7 +26,8 @@ Notice::Notice(TTavix *window)
 // Qt 6.4 cannot send an announcement, and Orca 43 speaks no name change of an object that does
 // not hold the focus; it does speak an object of role Notification as it comes on screen
 // ("notification, ..."). So each message is a notification of its own: the last one goes, the
-// new name is told (clients cache names and would speak the old one), and the new one comes.
+// new name is told (Orca asks for it afresh, but a client that keeps names hears of it), and the
+// new one comes.
 void Notice::tell(const QString &message)
 {
     if (m_up) {
