@@ -7,7 +7,9 @@ Needs Debian's python3 with the AT-SPI bindings (python3-gi, gir1.2-atspi-2.0) a
 """
 
 import os
+import shutil
 import subprocess
+import tempfile
 import warnings
 
 from xsession import fail
@@ -18,7 +20,12 @@ class SessionBus:
     activation, as on a desktop."""
 
     def __enter__(self):
+        # The AT-SPI bus launcher puts its bus's socket in the runtime folder, or in ~/.cache
+        # where there is none: the same path for every test, so that tests run side by side
+        # took over each other's AT-SPI bus. Each bus gets a runtime folder of its own.
+        self.runtime_dir = tempfile.mkdtemp(prefix="tavix-bus-")
         out = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
+                             env=dict(os.environ, XDG_RUNTIME_DIR=self.runtime_dir),
                              capture_output=True, text=True, check=True).stdout.split()
         self.address, self.pid = out[0], int(out[1])
         return self
@@ -26,6 +33,7 @@ class SessionBus:
     def __exit__(self, *exc):
         # The bus launcher and the registry it activated end when their bus goes away.
         os.kill(self.pid, 15)
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
 
 def turn_accessibility_on():

@@ -170,6 +170,20 @@ def play(game, display):
     game.expect('"Start Lotto"', lambda: "New ticket. " + chips())
 
 
+def play_with(reader, app, tree, display):
+    if not reader.wait_said(lambda text: text.startswith("Tavix frame"), APPEAR_WITHIN_S):
+        fail("Orca never read the window: it said %s" % reader.spoken())
+    game = Game(app, tree, reader)
+    play(game, display)
+    app.close_and_expect_success()
+    extra = reader.notifications()[game.heard:]
+    if extra:
+        fail("Orca read notifications that no press made: %s" % extra)
+    print("Orca's notifications, one per press that changed the window:")
+    for what, message in game.transcript:
+        print("  %s -> %s" % (what, message))
+
+
 def main():
     lacking = screen_reader.missing()
     if lacking:
@@ -184,27 +198,22 @@ def main():
         gi.require_version("Atspi", "2.0")
         from gi.repository import Atspi
 
-        with Display() as display, screen_reader.ScreenReader(display, bus.address, folder) as reader:
+        with Display() as display:
             app = display.start(sys.argv[1], "Tavix", QT_SCALE_FACTOR="1", DBUS_SESSION_BUS_ADDRESS=bus.address,
                                 QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
             app.find_window()
             tree = Tree(Atspi, app.proc.pid)
             if not wait_until(lambda: tree.named("Start Lotto"), APPEAR_WITHIN_S):
                 fail("the program did not appear in the AT-SPI registry within %d s" % APPEAR_WITHIN_S)
-            # Orca reads the window's title once the window is active: from then on its flat
-            # review and its commands work on this window.
-            if not reader.wait_said(lambda text: text.startswith("Tavix frame"), APPEAR_WITHIN_S):
-                fail("Orca never read the window: it said %s" % reader.spoken())
-
-            game = Game(app, tree, reader)
-            play(game, display)
-            app.close_and_expect_success()
-            extra = reader.notifications()[game.heard:]
-            if extra:
-                fail("Orca read notifications that no press made: %s" % extra)
-    print("Orca's notifications, one per press that changed the window:")
-    for what, message in game.transcript:
-        print("  %s -> %s" % (what, message))
+            # Orca starts once the window is up and active, as it does on a desktop where the
+            # player turns it on over the game: it then looks for the active window itself, where
+            # an activation that came while it was starting could have passed it by.
+            try:
+                with screen_reader.ScreenReader(display, bus.address, folder) as reader:
+                    play_with(reader, app, tree, display)
+            except screen_reader.AnotherOrca as refused:
+                print("SKIP: an Orca of this user already runs here, and Orca starts no second: %s" % refused)
+                return SKIPPED
     shutil.rmtree(folder, ignore_errors=True)
     print("PASS")
     return 0

@@ -11,11 +11,13 @@ been logged after them, or when it ends. So the log goes to a terminal, for whic
 each line as it ends, and the test keeps what comes out of the terminal in a file.
 """
 
+import fcntl
 import os
 import pty
 import re
 import shutil
 import subprocess
+import tempfile
 import threading
 import tty
 
@@ -26,6 +28,11 @@ SPEECH_MODULE = "/usr/lib/speech-dispatcher-modules/sd_espeak-ng"
 # A start on a loaded machine, and Orca's log, which can come seconds after the words.
 START_WITHIN_S = 90
 SAY_WITHIN_S = 30
+# Orca starts no second copy for the same user anywhere on the machine (it looks for processes
+# named "orca", the name it gives itself), so tests that run Orca take turns, whichever build or
+# work tree they run from. One game with Orca takes some ten seconds.
+TURN_LOCK = os.path.join(tempfile.gettempdir(), "tavix-orca-%d.lock" % os.getuid())
+TURN_WITHIN_S = 180
 
 SPEECH_CONFIG = """\
 AudioOutputMethod "alsa"
@@ -37,6 +44,10 @@ DefaultModule espeak-ng
 # 12:34:56.789012 - SPEECH OUTPUT: 'notification 7, matched.'{'established': False}
 # 12:34:56.789012 - SPEECH OUTPUT: 'Win: 0 Bet: 0 Chips: 500'[{'established': False}]
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?(?:\[?\{.*\}\]?)?\s*$")
+
+
+class AnotherOrca(Exception):
+    """An Orca of this user's own runs on this machine, and Orca starts no second one."""
 
 
 def missing():
@@ -60,6 +71,10 @@ class ScreenReader:
         self.lines_lock = threading.Lock()
 
     def __enter__(self):
+        self.turn = open(TURN_LOCK, "w")
+        if not wait_until(self._take_turn, TURN_WITHIN_S, interval=0.5):
+            self.turn.close()
+            raise RuntimeError("another test kept Orca for over %d s (%s)" % (TURN_WITHIN_S, TURN_LOCK))
         try:
             self._start_speech()
             self._start_orca()
@@ -113,8 +128,23 @@ class ScreenReader:
         self.orca = spawn(["orca", "--debug-file", os.ttyname(self.log_slave),
                            "--user-prefs", os.path.join(self.folder, "orca")],
                           env=self.env(), stdout=self.orca_out, stderr=subprocess.STDOUT)
-        if not self.wait_said(lambda text: text.startswith("Screen reader on"), START_WITHIN_S):
+        on = lambda: self.orca.poll() is not None or self.wait_said(lambda text: text.startswith("Screen reader on"), 0)
+        if not wait_until(on, START_WITHIN_S):
             raise RuntimeError("Orca did not say it was on within %d s; it said %s" % (START_WITHIN_S, self.spoken()))
+        if self.orca.poll() is not None:
+            self.orca_out.flush()
+            with open(self.orca_out.name) as said:
+                out = said.read()
+            if "already running" in out:
+                raise AnotherOrca(out.strip())
+            raise RuntimeError("Orca ended at once (code %d): %s" % (self.orca.returncode, out.strip()))
+
+    def _take_turn(self):
+        try:
+            fcntl.flock(self.turn, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return True
+        except BlockingIOError:
+            return False
 
     def env(self):
         # A home of its own: no one's settings are read, and nothing is left behind.
@@ -137,6 +167,7 @@ class ScreenReader:
             os.close(self.log_slave)
             self.log_reader.join(10)
             os.close(self.log_master)
+        self.turn.close()  # and with it the turn
 
     def spoken(self):
         """Every text Orca has spoken so far, in order."""
