@@ -136,10 +136,12 @@ def play(game, display):
     # A letter before the six numbers is refused: nothing to say.
     game.click(board.centre(board.LETTER_CELLS[1]))
 
+    def cell_words(i, win_before):
+        """What the window shows of number cell i, and the win where it moved."""
+        return lambda: ". ".join([game.shown(number_cell_name(i))] + ([win()] if win() != win_before else []))
+
     before = win()
     open_cell_by_flat_review(game, display)
-    cell_words = lambda i, before: lambda: ". ".join(
-        [game.shown(number_cell_name(i))] + ([win()] if win() != before else []))
     game.expect("row 1 cell 1, by Orca's click", cell_words(0, before))
 
     # The game is locked now: a bet does nothing and says nothing.
