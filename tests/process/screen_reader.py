@@ -21,7 +21,7 @@ import tempfile
 import threading
 import tty
 
-from xsession import spawn, wait_until
+from xsession import spawn, stop, wait_until
 
 TOOLS = ("orca", "speech-dispatcher")
 SPEECH_MODULE = "/usr/lib/speech-dispatcher-modules/sd_espeak-ng"
@@ -155,14 +155,7 @@ class ScreenReader:
 
     def __exit__(self, *exc):
         for proc in (self.orca, self.speech):
-            if proc is None or proc.poll() is not None:
-                continue
-            proc.terminate()
-            try:
-                proc.wait(10)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                proc.wait()
+            stop(proc, 10)
         if self.orca is not None:
             os.close(self.log_slave)
             self.log_reader.join(10)
