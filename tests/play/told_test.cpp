@@ -6,6 +6,7 @@
 #include "ui/notice.h"
 
 #include <QAccessible>
+#include <QTest>
 
 #include <functional>
 #include <vector>
@@ -94,6 +95,14 @@ public:
         clickCell(k);
     }
 
+    // "Show" from the keyboard: the only control that takes the focus, then Space on it.
+    void tabToShowAndPressSpace()
+    {
+        QTest::keyClick(handle(), Qt::Key_Tab);
+        ASSERT_TRUE(w->Button1->hasFocus());
+        QTest::keyClick(handle(), Qt::Key_Space);
+    }
+
     void letterChoiceWithFourNumbers()
     {
         press(Control::PlusTen);
@@ -148,6 +157,8 @@ const Case cases[] = {
      [](const Told &) { return QStringLiteral("Win: 100"); }}, // four numbers and the letter: 5 x 20
     {"ShowTellsTheTicketOpen", [](Told &t) { t.letterChoiceWithFourNumbers(); }, [](Told &t) { t.clickShow(); },
      [](const Told &) { return QStringLiteral("Ticket open"); }},
+    {"ShowFromTheKeyboardTellsTheSame", [](Told &t) { t.letterChoiceWithFourNumbers(); },
+     [](Told &t) { t.tabToShowAndPressSpace(); }, [](const Told &) { return QStringLiteral("Ticket open"); }},
     {"ChangeValuesTellsTheNewBalls", noSetUp, [](Told &t) { t.press(Control::ChangeValues); },
      [](const Told &) {
          QStringList balls;
