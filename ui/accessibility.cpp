@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/accessibility.h"
 
+#include "ui/notice.h"
 #include "ui/presented.h"
 #include "ui/tavix.h"
 
@@ -11,21 +12,6 @@
 namespace Brelun {
 
 namespace {
-
-constexpr QRgb Highlight = HighlightColor;
-
-bool matched(const TLabel *text)
-{
-    return text->textSettings().fontColor == Highlight;
-}
-
-// What a cell or ball shows, as words: its text and whether it lit up.
-QString shown(const TLabel *text)
-{
-    if (text->text().isEmpty())
-        return QObject::tr("closed");
-    return matched(text) ? QObject::tr("%1, matched").arg(text->text()) : text->text();
-}
 
 // A control whose name already says what its captions say: the captions inside it are not
 // read out again as children of their own. The window lists it, in reading order, so the
@@ -41,14 +27,6 @@ public:
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
 };
-
-// The caption read with a display or a control, looked up when it is read: the window may be
-// asked about a control while it is still being built, before the control's caption exists.
-QString captionOf(const QWidget *widget)
-{
-    const std::optional<Presented> as = presentedAs(widget);
-    return as && as->caption != nullptr ? as->caption->text() : QString();
-}
 
 QRect captionRect(const QWidget *widget)
 {
@@ -107,7 +85,7 @@ public:
     {
         const QString value = static_cast<const TLabel *>(widget())->text();
         if (t == QAccessible::Name)
-            return captionOf(widget()) + QLatin1Char(' ') + value;
+            return displayWords(static_cast<const TLabel *>(widget()));
         if (t == QAccessible::Value)
             return value;
         return QAccessibleWidget::text(t);
@@ -126,17 +104,17 @@ public:
 QString cellName(int i)
 {
     if (i > 16)
-        return QObject::tr("Row %1, letter, %2").arg(i - 16).arg(shown(LL[i]));
+        return QObject::tr("Row %1, letter, %2").arg(i - 16).arg(shownWords(LL[i]));
     const int row = (i - 1) / 4 + 1;
     const int column = 4 - (i - 1) % 4; // number cells run right to left within a row
-    return QObject::tr("Row %1, column %2, %3").arg(row).arg(column).arg(shown(LL[i]));
+    return QObject::tr("Row %1, column %2, %3").arg(row).arg(column).arg(shownWords(LL[i]));
 }
 
 QString ballName(int j)
 {
     if (j == 7)
-        return QObject::tr("Letter ball, %1").arg(shown(WL[j]));
-    return QObject::tr("Ball %1, %2").arg(j).arg(shown(WL[j]));
+        return QObject::tr("Letter ball, %1").arg(shownWords(WL[j]));
+    return QObject::tr("Ball %1, %2").arg(j).arg(shownWords(WL[j]));
 }
 
 // A ball is read, not pressed.
@@ -231,6 +209,8 @@ QAccessibleInterface *accessibleFor(const QString &, QObject *object)
 {
     if (auto *window = qobject_cast<TTavix *>(object))
         return newWindowAccessible(window);
+    if (auto *notice = qobject_cast<Notice *>(object))
+        return newNoticeAccessible(notice);
     auto *widget = qobject_cast<QWidget *>(object);
     if (widget == nullptr)
         return nullptr;

@@ -1,44 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's event handlers: each hands the press or click to the game's rules.
+// The window's event handlers: each hands the press or click to the game's rules, then tells a
+// screen reader what it changed on screen.
 #include "ui/tavix.h"
+
+#include "ui/notice.h"
+#include "ui/told.h"
 
 #include "game/rules.h"
 
 namespace Brelun {
 
+namespace {
+
+// The rules write straight into the controls and know nothing of who listens; what they did is
+// read off the window once they return, as a sighted player sees it.
+template <typename Rule>
+void toldAfter(const TTavix &window, Notice &notice, Pressed pressed, Rule rule)
+{
+    const Shown before = shownIn(window);
+    rule();
+    if (const QString message = whatPressDid(window, pressed, before); !message.isEmpty())
+        notice.tell(message);
+}
+
+constexpr Pressed Bet{Pressed::Kind::Bet};
+
+} // namespace
+
 void TTavix::Rectangle10MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    pressBet(BetKey::PlusOne);
+    toldAfter(*this, *m_notice, Bet, [] { pressBet(BetKey::PlusOne); });
 }
 
 void TTavix::Rectangle14MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    pressBet(BetKey::PlusTen);
+    toldAfter(*this, *m_notice, Bet, [] { pressBet(BetKey::PlusTen); });
 }
 
 void TTavix::Rectangle13MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    pressBet(BetKey::Double);
+    toldAfter(*this, *m_notice, Bet, [] { pressBet(BetKey::Double); });
 }
 
 void TTavix::Rectangle12MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    pressBet(BetKey::TimesTen);
+    toldAfter(*this, *m_notice, Bet, [] { pressBet(BetKey::TimesTen); });
 }
 
 void TTavix::Rectangle11MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    pressBet(BetKey::Zero);
+    toldAfter(*this, *m_notice, Bet, [] { pressBet(BetKey::Zero); });
 }
 
 void TTavix::Rectangle15MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    pressChangeValues();
+    toldAfter(*this, *m_notice, {Pressed::Kind::ChangeValues}, [] { pressChangeValues(); });
 }
 
 void TTavix::Rectangle19MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    pressStartLotto();
+    toldAfter(*this, *m_notice, {Pressed::Kind::StartLotto}, [] { pressStartLotto(); });
 }
 
 void TTavix::Rectangle3Click(QObject *Sender)
@@ -47,12 +68,13 @@ void TTavix::Rectangle3Click(QObject *Sender)
     const auto *cell = qobject_cast<TRectangle *>(Sender);
     if (cell == nullptr || cell->tag() < RR.first() || cell->tag() > RR.last() || RR[cell->tag()] != cell)
         return;
-    clickCell(cell->tag());
+    const int k = cell->tag();
+    toldAfter(*this, *m_notice, {Pressed::Kind::Cell, k}, [k] { clickCell(k); });
 }
 
 void TTavix::Button1Click(QObject *)
 {
-    clickShow();
+    toldAfter(*this, *m_notice, {Pressed::Kind::Show}, [] { clickShow(); });
 }
 
 } // namespace Brelun

@@ -169,6 +169,31 @@ private:
 
 } // namespace
 
+bool isMatched(const TLabel *text)
+{
+    return text->textSettings().fontColor == QRgb{HighlightColor};
+}
+
+QString shownWords(const TLabel *text)
+{
+    if (text->text().isEmpty())
+        return QObject::tr("closed");
+    return isMatched(text) ? QObject::tr("%1, matched").arg(text->text()) : text->text();
+}
+
+// Looked up when it is read: the window may be asked about a control while it is still being
+// built, before the control's caption exists.
+QString captionOf(const QWidget *widget)
+{
+    const std::optional<Presented> as = presentedAs(widget);
+    return as && as->caption != nullptr ? as->caption->text() : QString();
+}
+
+QString displayWords(const TLabel *value)
+{
+    return captionOf(value) + QLatin1Char(' ') + value->text();
+}
+
 std::optional<Presented> presentedAs(const QWidget *widget)
 {
     const auto *window = qobject_cast<const TTavix *>(widget->window());

@@ -4,6 +4,7 @@
 #include <optional>
 
 class QAccessibleInterface;
+class QString;
 class QWidget;
 class TLabel;
 
@@ -24,6 +25,18 @@ struct Presented
 // not read on its own: the bands, rows and layouts that only hold controls, the captions that a
 // display or a control already reads out, the texts inside cells and balls, and the templates.
 std::optional<Presented> presentedAs(const QWidget *widget);
+
+// Whether a cell's or a ball's text shows in the highlight colour of a match.
+bool isMatched(const TLabel *text);
+
+// What a cell or a ball shows, as words: "closed", "7", "7, matched".
+QString shownWords(const TLabel *text);
+
+// The caption read with a display or a control: "Win:", "+1".
+QString captionOf(const QWidget *widget);
+
+// A value display read with its caption, as one: "Win: 0".
+QString displayWords(const TLabel *value);
 
 // The window as one frame whose children are what it presents, in reading order.
 QAccessibleInterface *newWindowAccessible(TTavix *window);

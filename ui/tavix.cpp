@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tavix.h"
 
+#include "ui/notice.h"
+
 #include "game/faces.h"
 
 namespace Brelun {
@@ -18,6 +20,7 @@ TTavix::TTavix()
         buildControlArea();
     }
     realignTree(this);
+    m_notice = new Notice(this);
     onCreate = [this](QObject *sender) { FormCreate(sender); };
 }
 

@@ -13,6 +13,8 @@
 
 namespace Brelun {
 
+class Notice;
+
 // The game's one window: the fixed layout, its handlers, and the board built at creation.
 class TTavix : public TForm
 {
@@ -89,6 +91,7 @@ private:
     void buildControlArea();
 
     BoardFaces m_faces;
+    Notice *m_notice = nullptr; // what the last press did, for a screen reader
 };
 
 // The window, set as soon as its construction begins.

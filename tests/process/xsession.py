@@ -30,6 +30,18 @@ def spawn(args, **kwargs):
     return subprocess.Popen(args, preexec_fn=_die_with_parent, **kwargs)
 
 
+def stop(proc, timeout):
+    """Asks a child to end, and ends it if it has not within timeout seconds; None is no child."""
+    if proc is None or proc.poll() is not None:
+        return
+    proc.terminate()
+    try:
+        proc.wait(timeout)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+
 def fail(message):
     """Ends a test script with its one line of failure."""
     print("FAIL: " + message)
@@ -205,14 +217,7 @@ class Display:
 
     def _stop_server(self):
         for proc in (self.wm, self.xvfb):
-            if proc is None:
-                continue
-            proc.terminate()
-            try:
-                proc.wait(5)
-            except subprocess.TimeoutExpired:
-                proc.kill()
-                proc.wait()
+            stop(proc, 5)
         self.wm = self.xvfb = None
 
     def env(self, **extra):
