@@ -44,7 +44,7 @@ def expect(what, got, want):
 def resources(pe, type_id):
     """{name or id: [data of each language's entry]} of one resource type."""
     found = {}
-    for kind in getattr(pe, "DIRECTORY_ENTRY_RESOURCE", pefile.Structure({})).entries:
+    for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries if hasattr(pe, "DIRECTORY_ENTRY_RESOURCE") else []:
         if kind.id != type_id:
             continue
         for entry in kind.directory.entries:
@@ -61,13 +61,14 @@ def check_file(pe):
 
 
 def check_imports(pe, system32):
-    """Only Windows' own DLLs: each one is in Wine's system32, which holds Windows' set, and none is
-    a runtime of the compiler or of Qt that would have to travel with the program."""
+    """Only Windows' own DLLs: each one is in Wine's system32, which holds Windows' set, or is one
+    of Windows' API sets (api-ms-win-*, which the loader maps onto its own DLLs and which are no
+    files), and none is a runtime of the compiler or of Qt that would have to travel with it."""
     names = sorted({entry.dll.decode().lower() for entry in pe.DIRECTORY_ENTRY_IMPORT})
     print("imports: " + ", ".join(names))
     shipped = {name.lower() for name in os.listdir(system32)}
     for name in names:
-        if name.startswith(("lib", "qt")) or name not in shipped:
+        if name.startswith(("lib", "qt")) or (name not in shipped and not name.startswith("api-ms-win-")):
             problems.append("imports %s, which Windows does not ship" % name)
 
 
