@@ -23,9 +23,9 @@ from glyphs import Reader  # noqa: E402
 from xsession import Display, Image, colour_distance, fail, wait_until  # noqa: E402
 
 SCREEN_WITHIN_S = 20  # a liveness bound for each change to show, not a timing
-# Pixels of the text-free regions may differ this much per channel between the two programs: the
-# 32-bit build rounds the bevel's floating point on the x87 unit, the Linux one with SSE.
-SAME_PICTURE_TOLERANCE = 3
+# Where no text stands, the two programs' pictures are the same to the last bit: Qt's raster
+# engine and the window's own drawing (the bevel included) give the same pixels on both.
+SAME_PICTURE_TOLERANCE = 0
 # Qt's own command-line options, each of which would change the window if it were read.
 QT_OPTIONS = ["-reverse", "-platform", "offscreen", "-style", "fusion", "-qwindowgeometry", "200x100+0+0"]
 
@@ -54,7 +54,7 @@ class Scaled(Image):
 
 def wine_env(prefix):
     # Wine hands the Unix environment to the Windows program: Qt there must pick its own platform.
-    return dict(WINEPREFIX=prefix, WINEARCH="win32", WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
+    return dict(WINEPREFIX=os.path.abspath(prefix), WINEARCH="win32", WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
                 QT_QPA_PLATFORM="windows")
 
 
@@ -63,8 +63,10 @@ def set_dpi(display, prefix, dpi):
     nothing of an earlier run (its desktop process on another display) is left."""
     env = display.env(**wine_env(prefix))
     subprocess.run(["wineserver", "--kill"], env=env, capture_output=True)
-    subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
-                    "/d", str(dpi), "/f"], env=env, capture_output=True, check=True)
+    added = subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t",
+                            "REG_DWORD", "/d", str(dpi), "/f"], env=env, capture_output=True, text=True)
+    if added.returncode != 0:
+        fail("Wine did not take the DPI %d: %s" % (dpi, (added.stdout + added.stderr).strip()))
     subprocess.run(["wineserver", "--wait"], env=env, capture_output=True)
 
 
