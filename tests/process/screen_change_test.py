@@ -43,15 +43,30 @@ def shown_row(image, k, scale):
     return (xs[0], xs[-1]) if xs else None
 
 
-def check_picture(image, scale):
+def picture_problem(image, scale):
+    """What is wrong with the picture at this scale, or None."""
     for k in board.CELLS:
         left, top, width, height = board.scaled(board.CELLS[k], scale)
         middle = image.pixel(left + width // 2, top + height // 2)
         if middle != board.CELL_FILL:
-            fail("at scale %g the middle of cell %d is %06x, not the cell colour" % (scale, k, middle))
+            return "at scale %g the middle of cell %d is %06x, not the cell colour" % (scale, k, middle)
         if shown_row(image, k, scale) != (left, left + width - 1):
-            fail("at scale %g cell %d shows from %s along its middle row, the table puts it at %s"
-                 % (scale, k, shown_row(image, k, scale), (left, left + width - 1)))
+            return ("at scale %g cell %d shows from %s along its middle row, the table puts it at %s"
+                    % (scale, k, shown_row(image, k, scale), (left, left + width - 1)))
+    return None
+
+
+def expect_picture(app, scale):
+    """The window comes to show every cell in its place at the new scale. The client area takes
+    its new size before the frame at the new scale is painted, so the frames in between (a slow
+    build shows them) are waited out, within a bound."""
+    problems = []
+
+    def right():
+        problems[:] = [picture_problem(app.screenshot(), scale)]
+        return problems[0] is None
+    if not wait_until(right, 10, 0.05):
+        fail(problems[0])
 
 
 def play_a_game(app, cells, scale):
@@ -99,7 +114,7 @@ def main():
             scale = scales[name]
             app.move(display.monitor_left(name) + 40, 40)
             expect_size(app, scale)
-            check_picture(app.screenshot(), scale)
+            expect_picture(app, scale)
             play_a_game(app, cells, scale)
             print("moved onto %s: %dx%d at scale %g, every cell in its place, a game played on the cells' last device pixels"
                   % ((name,) + app.geometry() + (scale,)))
