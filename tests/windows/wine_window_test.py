@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.join(HERE, os.pardir, "process"))
 
 import board  # noqa: E402
 from glyphs import Reader  # noqa: E402
-from xsession import Display, Image, colour_distance, fail, wait_until  # noqa: E402
+from xsession import Display, colour_distance, fail, wait_until  # noqa: E402
 
 SCREEN_WITHIN_S = 20  # a liveness bound for each change to show, not a timing
 # Where no text stands, the two programs' pictures are the same to the last bit: Qt's raster
@@ -34,18 +34,6 @@ PAYOUT = {(6, True): 1000, (6, False): 500, (5, True): 50, (5, False): 10, (4, T
           (3, True): 1}
 RED = lambda p: (p >> 16) & 0xFF > 200 and (p >> 8) & 0xFF < 90 and p & 0xFF < 90
 RED_AT_LEAST = 10  # red pixels that make a cell's or ball's text the highlight colour
-
-
-class Scaled(Image):
-    """A device-pixel picture read in logical pixels: each logical pixel is its device block's top
-    left pixel, so the probes of the screen table (logical units) apply at any integer scale."""
-
-    def __init__(self, image, scale):
-        self.image, self.scale = image, scale
-        self.width, self.height = image.width // scale, image.height // scale
-
-    def pixel(self, x, y):
-        return self.image.pixel(x * self.scale, y * self.scale)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -94,10 +82,10 @@ def fresh_picture(app, scale):
     seen = []
 
     def fresh():
-        seen[:] = [Scaled(app.screenshot(), scale)]
-        return board.read(seen[0]) == (frozenset(), False)
+        seen[:] = [app.screenshot()]
+        return board.read(seen[0], scale) == (frozenset(), False)
     if not wait_until(fresh, SCREEN_WITHIN_S, 0.1):
-        fail("the first picture is not a fresh ticket: " + board.describe(seen[0]))
+        fail("the first picture is not a fresh ticket: " + board.describe(seen[0], scale))
     return seen[0]
 
 
@@ -123,7 +111,7 @@ def compare_text_free(windows, linux, scale):
     """The regions, pixel for pixel in device pixels, between the two programs' pictures."""
     worst = {}
     for name, (x, y, w, h) in text_free_regions().items():
-        x, y, w, h = x * scale, y * scale, w * scale, h * scale
+        x, y, w, h = board.scaled((x, y, w, h), scale)
         differing = [(xx, yy) for yy in range(y, y + h) for xx in range(x, x + w)
                      if colour_distance(windows.pixel(xx, yy), linux.pixel(xx, yy)) > SAME_PICTURE_TOLERANCE]
         if differing:
@@ -136,17 +124,17 @@ def compare_text_free(windows, linux, scale):
     print("%d text-free regions match the Linux picture at scale %d" % (len(text_free_regions()), scale))
 
 
-def check_table_colours(picture):
+def check_table_colours(picture, scale):
     """The screen table's colours where the tests read them: every closed cell one flat cell colour
     inside its bevel, "Show" absent."""
     for cell in board.ALL_CELLS:
         x, y = cell
         w, h = board.CELL_SIZE
-        off = picture.count(x + board.INSET, y + board.INSET, w - 2 * board.INSET, h - 2 * board.INSET,
-                            board.CELL_FILL, 0)
+        inside = board.scaled((x + board.INSET, y + board.INSET, w - 2 * board.INSET, h - 2 * board.INSET), scale)
+        off = picture.count(*inside, board.CELL_FILL, 0)
         if off:
             fail("%s: %d pixels inside are not the cell colour %06x" % (board.name(cell), off, board.CELL_FILL))
-    if board.show_state(picture) != "hidden":
+    if board.show_state(picture, scale) != "hidden":
         fail("\"Show\" is there in the first picture")
 
 
@@ -161,13 +149,13 @@ def same_as_linux(exe, prefix, linux, dpi, args=()):
     scale = dpi // 96
     with Display() as display:
         reference = start_linux(display, linux, scale)
-        linux_picture = fresh_picture(reference, scale).image
+        linux_picture = fresh_picture(reference, scale)
         reference.close_and_expect_success()
         app = start_windows(display, exe, prefix, dpi, args)
         check_size(app, scale)
         picture = fresh_picture(app, scale)
-        check_table_colours(picture)
-        compare_text_free(picture.image, linux_picture, scale)
+        check_table_colours(picture, scale)
+        compare_text_free(picture, linux_picture, scale)
         app.close_and_expect_success(timeout=30)
     print("closed with exit code 0")
 
