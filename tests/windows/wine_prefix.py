@@ -17,9 +17,15 @@ import sys
 DONE = "tavix-prefix-ready"
 
 
+def settings(prefix):
+    """What every Wine the tests start is given: the prefix, 32-bit, no chatter, no add-ons."""
+    return dict(WINEPREFIX=os.path.abspath(prefix), WINEARCH="win32", WINEDEBUG="-all",
+                WINEDLLOVERRIDES="mscoree,mshtml=")
+
+
 def wine_env(prefix):
     env = {k: v for k, v in os.environ.items() if not k.startswith(("WINE", "DISPLAY", "WAYLAND_"))}
-    env.update(WINEPREFIX=prefix, WINEARCH="win32", WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+    env.update(settings(prefix))
     return env
 
 

@@ -19,6 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, os.pardir, "process"))
 
 import board  # noqa: E402
+import wine_prefix  # noqa: E402
 from glyphs import Reader  # noqa: E402
 from xsession import Display, colour_distance, fail, wait_until  # noqa: E402
 
@@ -42,8 +43,7 @@ RED_AT_LEAST = 10  # red pixels that make a cell's or ball's text the highlight 
 
 def wine_env(prefix):
     # Wine hands the Unix environment to the Windows program: Qt there must pick its own platform.
-    return dict(WINEPREFIX=os.path.abspath(prefix), WINEARCH="win32", WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
-                QT_QPA_PLATFORM="windows")
+    return dict(wine_prefix.settings(prefix), QT_QPA_PLATFORM="windows")
 
 
 def set_dpi(display, prefix, dpi):
