@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -84,17 +85,21 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext &context, const QString 
     previous(type, context, text); // came in from another thread while the guard was being released
 }
 
-// Qt's Wayland platform reports a broken connection from its reading thread and from the main
-// thread alike, racing to end the program: the second, same report would only repeat the line.
-void dropRepeats(QtMsgType type, const QMessageLogContext &context, const QString &text)
+// Qt's Wayland platform reports a lost connection from its reading thread and from the main thread
+// alike, racing to end the program: only the first report goes on. Every other message, however
+// often it comes, is Qt's to repeat.
+bool reportsLostWaylandConnection(const QString &text)
 {
-    static QtMsgType lastType = QtDebugMsg;
-    static QString lastText;
+    return text.startsWith(QLatin1String("The Wayland connection broke")) ||
+           text.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
+}
+
+void passOn(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    static bool lostConnectionReported = false;
     const std::lock_guard lock(heldLock);
-    if (type == lastType && text == lastText && type != QtFatalMsg)
+    if (reportsLostWaylandConnection(text) && std::exchange(lostConnectionReported, true))
         return;
-    lastType = type;
-    lastText = text;
     previous(type, context, text);
 }
 
@@ -122,11 +127,11 @@ void DesktopSessionGuard::release()
         guarding = false;
         messages.swap(held);
     }
-    qInstallMessageHandler(dropRepeats);
+    qInstallMessageHandler(passOn);
     for (const HeldMessage &message : messages) {
         const QMessageLogContext context(message.file.empty() ? nullptr : message.file.c_str(), message.line,
                                          message.function.empty() ? nullptr : message.function.c_str(),
                                          message.category.empty() ? nullptr : message.category.c_str());
-        dropRepeats(message.type, context, message.text);
+        passOn(message.type, context, message.text);
     }
 }

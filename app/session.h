@@ -15,6 +15,6 @@ public:
     DesktopSessionGuard &operator=(const DesktopSessionGuard &) = delete;
 
     // The platform is up: the messages held back go to the handler that was there before, which
-    // takes every message from now on, each message that only repeats the one before it left out.
+    // takes every message from now on (a lost Wayland connection reported once, not once a thread).
     void release();
 };
