@@ -17,6 +17,7 @@
 TForm::TForm(QWidget *parent)
     : QWidget(parent)
 {
+    X11Edges::mend(this);
 }
 
 void TForm::create()
@@ -86,20 +87,8 @@ void TForm::keepLogicalSize()
         Qt::QueuedConnection);
 }
 
-bool TForm::event(QEvent *event)
-{
-    const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::UpdateRequest) // the frame is painted and on its way to the screen
-        X11Edges::carryOnPicture(this);
-    return handled;
-}
-
 bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
-    // An exposed window paints its frame at once, after this filter: the strip beyond it follows.
-    if (watched == windowHandle() && event->type() == QEvent::Expose)
-        QMetaObject::invokeMethod(
-            this, [this] { X11Edges::carryOnPicture(this); }, Qt::QueuedConnection);
     if (watched != windowHandle() || m_redelivering || !isPressOrRelease(event->type()))
         return QWidget::eventFilter(watched, event);
     auto *mouse = static_cast<QMouseEvent *>(event);

@@ -10,10 +10,9 @@ class QWidget;
 // Qt never draws that strip, and the X server leaves it as it found it.
 namespace X11Edges {
 
-// Carries a top-level window's picture on into that strip, as the X server now shows it: its
-// last column to the right and its last row below. For after each frame the window shows, as the
-// X server leaves the strip as it is until it is exposed again; elsewhere than on X11, or before
-// the window has its native window, does nothing.
-void carryOnPicture(QWidget *window);
+// From now on, after each frame of the top-level window and each time it is exposed, the X
+// server carries the window's picture on into that strip: its last column to the right and its
+// last row below. Elsewhere than on X11 does nothing.
+void mend(QWidget *window);
 
 } // namespace X11Edges
