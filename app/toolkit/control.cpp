@@ -25,9 +25,6 @@ int loadingDepth = 0;
 // two controls.
 QPointer<TControl> lastLeftPress;
 
-// Set while a form passes on a press that the toolkit made into a double click.
-bool pressIsSecondOfDoubleClick = false;
-
 // The whole-unit widget geometry for a place in logical units: edges are rounded, not sizes,
 // so that neighbours that touch stay touching.
 QRect roundedGeometry(const QRectF &r)
@@ -139,19 +136,9 @@ bool TControl::event(QEvent *event)
     return QWidget::event(event);
 }
 
-TControl::DoubleClickPress::DoubleClickPress(bool on)
-    : m_previous(std::exchange(pressIsSecondOfDoubleClick, on))
-{
-}
-
-TControl::DoubleClickPress::~DoubleClickPress()
-{
-    pressIsSecondOfDoubleClick = m_previous;
-}
-
 void TControl::mousePressEvent(QMouseEvent *event)
 {
-    press(event, pressIsSecondOfDoubleClick && lastLeftPress == this);
+    press(event, false);
 }
 
 void TControl::mouseDoubleClickEvent(QMouseEvent *event)

@@ -47,6 +47,21 @@ QPointF onItsDevicePixel(QPointF at, qreal scale)
     return {unitOf(at.x()), unitOf(at.y())};
 }
 
+// A mouse event as the window system gave it, at another point. The press that makes a double
+// click keeps that mark: the toolkit notes the control under it without handing it the press, and
+// gives the double-click event that follows to that control, as the second press.
+class MovedMouseEvent : public QMouseEvent
+{
+public:
+    MovedMouseEvent(const QMouseEvent &original, QPointF at)
+        : QMouseEvent(original.type(), at, at, original.globalPosition() + (at - original.position()),
+                      original.button(), original.buttons(), original.modifiers(), original.pointingDevice())
+    {
+        m_doubleClick = original.flags().testFlag(Qt::MouseEventCreatedDoubleClick);
+        setTimestamp(original.timestamp());
+    }
+};
+
 bool isPressOrRelease(QEvent::Type type)
 {
     return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
@@ -93,21 +108,9 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     auto *mouse = static_cast<QMouseEvent *>(event);
     const QPointF at = onItsDevicePixel(mouse->position(), devicePixelRatioF());
-    if (at == mouse->position()) {
-        m_droppingDoubleClick = false;
+    if (at == mouse->position())
         return false;
-    }
-    // The press that makes a double click goes on as a press that the control takes as the
-    // second of a double click, and the double-click event that follows it at once is dropped:
-    // the toolkit picks the control for a press, and a double-click event goes where it did.
-    const bool makesDoubleClick = mouse->flags().testFlag(Qt::MouseEventCreatedDoubleClick);
-    if (event->type() == QEvent::MouseButtonDblClick)
-        return m_droppingDoubleClick;
-    m_droppingDoubleClick = makesDoubleClick;
-    const TControl::DoubleClickPress pressing(makesDoubleClick);
-    QMouseEvent moved(mouse->type(), at, at, mouse->globalPosition() + (at - mouse->position()), mouse->button(),
-                      mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
-    moved.setTimestamp(mouse->timestamp());
+    MovedMouseEvent moved(*mouse, at);
     m_redelivering = true;
     QCoreApplication::sendEvent(watched, &moved);
     m_redelivering = false;

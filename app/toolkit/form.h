@@ -29,5 +29,4 @@ private:
     void keepLogicalSize();
 
     bool m_redelivering = false;
-    bool m_droppingDoubleClick = false;
 };
