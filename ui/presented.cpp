@@ -169,16 +169,21 @@ private:
 
 } // namespace
 
-bool isMatched(const TLabel *text)
+ShownFace cellFace(const TTavix &window, int k)
 {
-    return text->textSettings().fontColor == QRgb{HighlightColor};
+    return {LL[k]->text(), window.boardFaces().cellMatched(k)};
 }
 
-QString shownWords(const TLabel *text)
+ShownFace ballFace(const TTavix &window, int j)
 {
-    if (text->text().isEmpty())
+    return {WL[j]->text(), window.boardFaces().ballMatched(j)};
+}
+
+QString shownWords(const ShownFace &face)
+{
+    if (face.text.isEmpty())
         return QObject::tr("closed");
-    return isMatched(text) ? QObject::tr("%1, matched").arg(text->text()) : text->text();
+    return face.matched ? QObject::tr("%1, matched").arg(face.text) : face.text;
 }
 
 // Looked up when it is read: the window may be asked about a control while it is still being

@@ -83,6 +83,9 @@ public:
     void Rectangle19MouseDown(TControl *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPointF Pos);
     void Button1Click(QObject *Sender);
 
+    // What the rules decided of the board's cells and balls.
+    const BoardFaces &boardFaces() const { return m_faces; }
+
 private:
     void buildMainBands();
     void buildHeader();
