@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/presented.h"
 
+#include "ui/control_table.h"
 #include "ui/reading_order.h"
 #include "ui/tavix.h"
 
@@ -8,7 +9,6 @@
 #include <QEvent>
 
 #include <algorithm>
-#include <array>
 #include <utility>
 #include <vector>
 
@@ -26,27 +26,18 @@ int indexIn(const Array &array, const QWidget *widget)
     return 0;
 }
 
-std::optional<Presented> fixedControl(const TTavix *w, const QWidget *widget)
+std::optional<Presented> fixedControl(const TTavix *window, const QWidget *widget)
 {
     using Kind = Presented::Kind;
-    const std::array<std::pair<const TLabel *, const TLabel *>, 3> displays{
-        {{w->Label5, w->Label3}, {w->Label4, w->Label6}, {w->Label7, w->Label8}}};
-    for (const auto &[value, caption] : displays) {
-        if (widget == value)
-            return Presented{Kind::Display, 0, caption};
+    for (const DisplayControl &display : DisplayControls) {
+        if (widget == window->*display.value)
+            return Presented{Kind::Display, 0, window->*display.caption};
     }
-    const std::array<std::pair<const TRectangle *, const TLabel *>, 7> pressables{{{w->Rectangle10, w->Label9},
-                                                                                   {w->Rectangle14, w->Label13},
-                                                                                   {w->Rectangle13, w->Label12},
-                                                                                   {w->Rectangle12, w->Label11},
-                                                                                   {w->Rectangle11, w->Label10},
-                                                                                   {w->Rectangle15, w->Label14},
-                                                                                   {w->Rectangle19, w->Label18}}};
-    for (const auto &[rectangle, caption] : pressables) {
-        if (widget == rectangle)
-            return Presented{Kind::Control, 0, caption};
+    for (const PressableControl &control : PressableControls) {
+        if (widget == window->*control.rectangle)
+            return Presented{Kind::Control, 0, window->*control.caption};
     }
-    if (widget == w->Button1)
+    if (widget == window->Button1)
         return Presented{Kind::Show};
     return std::nullopt;
 }
