@@ -3,6 +3,7 @@
 
 #include "ui/notice.h"
 #include "ui/presented.h"
+#include "ui/reading_list.h"
 #include "ui/tavix.h"
 
 #include <QAccessibleWidget>

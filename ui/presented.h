@@ -5,7 +5,6 @@
 
 #include <optional>
 
-class QAccessibleInterface;
 class QWidget;
 class TLabel;
 
@@ -47,8 +46,5 @@ QString captionOf(const QWidget *widget);
 
 // A value display read with its caption, as one: "Win: 0".
 QString displayWords(const TLabel *value);
-
-// The window as one frame whose children are what it presents, in reading order.
-QAccessibleInterface *newWindowAccessible(TTavix *window);
 
 } // namespace Brelun
