@@ -3,6 +3,7 @@
 
 #include "ui/notice.h"
 #include "ui/presented.h"
+#include "ui/reading_list.h"
 #include "ui/tavix.h"
 
 #include <QAccessibleWidget>
@@ -101,20 +102,28 @@ public:
     }
 };
 
-QString cellName(int i)
+QString cellName(const TTavix &window, int i)
 {
+    const QString shown = shownWords(cellFace(window, i));
     if (i > 16)
-        return QObject::tr("Row %1, letter, %2").arg(i - 16).arg(shownWords(LL[i]));
+        return QObject::tr("Row %1, letter, %2").arg(i - 16).arg(shown);
     const int row = (i - 1) / 4 + 1;
     const int column = 4 - (i - 1) % 4; // number cells run right to left within a row
-    return QObject::tr("Row %1, column %2, %3").arg(row).arg(column).arg(shownWords(LL[i]));
+    return QObject::tr("Row %1, column %2, %3").arg(row).arg(column).arg(shown);
 }
 
-QString ballName(int j)
+QString ballName(const TTavix &window, int j)
 {
+    const QString shown = shownWords(ballFace(window, j));
     if (j == 7)
-        return QObject::tr("Letter ball, %1").arg(shownWords(WL[j]));
-    return QObject::tr("Ball %1, %2").arg(j).arg(shownWords(WL[j]));
+        return QObject::tr("Letter ball, %1").arg(shown);
+    return QObject::tr("Ball %1, %2").arg(j).arg(shown);
+}
+
+// The window a cell or a ball stands in: presentedAs found it there, and it never leaves.
+const TTavix &windowOf(const QWidget *widget)
+{
+    return *static_cast<const TTavix *>(widget->window());
 }
 
 // A ball is read, not pressed.
@@ -129,7 +138,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? ballName(m_index) : QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? ballName(windowOf(widget()), m_index) : QAccessibleWidget::text(t);
     }
 
 private:
@@ -148,7 +157,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? cellName(m_index) : QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? cellName(windowOf(widget()), m_index) : QAccessibleWidget::text(t);
     }
 
 private:

@@ -23,6 +23,10 @@ public:
     // Points the rules at the window's displays and "Show", and at the board's labels (LL, WL).
     void bind(const TTavix &window);
 
+    // Whether the rules lit ticket cell k, or ball j, as a match.
+    bool cellMatched(int k) const { return m_cells[k].matched(); }
+    bool ballMatched(int j) const { return m_balls[j].matched(); }
+
 private:
     Array1<ShownText<TLabel>, 20> m_cells;
     Array1<ShownText<TLabel>, 7> m_balls;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's event handlers: each hands the press or click to the game's rules, then tells a
 // screen reader what it changed on screen.
-#include "ui/tavix.h"
-
+#include "ui/control_table.h"
 #include "ui/notice.h"
+#include "ui/tavix.h"
 #include "ui/told.h"
 
 #include "game/rules.h"
@@ -23,43 +23,47 @@ void toldAfter(const TTavix &window, Notice &notice, Pressed pressed, Rule rule)
         notice.tell(message);
 }
 
-constexpr Pressed Bet{Pressed::Kind::Bet};
+// A bet or game control applies the rule of its row in the control table.
+void press(const TTavix &window, Notice &notice, const PressableControl &control)
+{
+    toldAfter(window, notice, {control.pressed}, control.rule);
+}
 
 } // namespace
 
 void TTavix::Rectangle10MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    toldAfter(*this, *m_notice, Bet, [] { pressBet(BetKey::PlusOne); });
+    press(*this, *m_notice, pressableOf(&TTavix::Rectangle10MouseDown));
 }
 
 void TTavix::Rectangle14MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    toldAfter(*this, *m_notice, Bet, [] { pressBet(BetKey::PlusTen); });
+    press(*this, *m_notice, pressableOf(&TTavix::Rectangle14MouseDown));
 }
 
 void TTavix::Rectangle13MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    toldAfter(*this, *m_notice, Bet, [] { pressBet(BetKey::Double); });
+    press(*this, *m_notice, pressableOf(&TTavix::Rectangle13MouseDown));
 }
 
 void TTavix::Rectangle12MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    toldAfter(*this, *m_notice, Bet, [] { pressBet(BetKey::TimesTen); });
+    press(*this, *m_notice, pressableOf(&TTavix::Rectangle12MouseDown));
 }
 
 void TTavix::Rectangle11MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    toldAfter(*this, *m_notice, Bet, [] { pressBet(BetKey::Zero); });
+    press(*this, *m_notice, pressableOf(&TTavix::Rectangle11MouseDown));
 }
 
 void TTavix::Rectangle15MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    toldAfter(*this, *m_notice, {Pressed::Kind::ChangeValues}, [] { pressChangeValues(); });
+    press(*this, *m_notice, pressableOf(&TTavix::Rectangle15MouseDown));
 }
 
 void TTavix::Rectangle19MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    toldAfter(*this, *m_notice, {Pressed::Kind::StartLotto}, [] { pressStartLotto(); });
+    press(*this, *m_notice, pressableOf(&TTavix::Rectangle19MouseDown));
 }
 
 void TTavix::Rectangle3Click(QObject *Sender)

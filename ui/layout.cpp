@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's fixed layout, one statement per component, parents before children and
-// siblings in their child order.
+// The window's fixed layout, one statement per component (a bet or game control with its
+// caption), parents before children and siblings in their child order.
+#include "ui/control_table.h"
 #include "ui/tavix.h"
 
 using Toolkit::Align;
@@ -127,29 +128,42 @@ TLabel *label(QWidget *owner, QWidget *parent, const LabelRow &row)
     return l;
 }
 
-// A bet or game control: a blue rounded rectangle stacked from the left, with a white bold
-// caption centred on it.
-TRectangle *gameControl(QWidget *owner, QWidget *parent, QSizeF size, qreal givenLeft, qreal rightMargin)
+// How a bet or game control looks: its size, given left edge and right margin, and its
+// caption's text, size and font size.
+struct PressableLook
 {
-    return shape<TRectangle>(owner, parent,
-                             {.align = Align::MostLeft,
-                              .given = {QPointF(givenLeft, 0), size},
-                              .margins = {.left = 8, .right = rightMargin},
-                              .fill = solid(claDeepskyblue),
-                              .stroke = outline(ControlOutline),
-                              .radius = 8});
-}
+    QSizeF size;
+    qreal givenLeft;
+    qreal rightMargin;
+    const char *caption;
+    QSizeF captionSize;
+    qreal fontSize;
+};
 
-TLabel *gameCaption(QWidget *owner, QWidget *parent, const char *text, QSizeF size, qreal fontSize)
+// A bet or game control: a blue rounded rectangle stacked from the left, with a white bold
+// caption centred on it, its press bound to the handler of its row.
+void pressable(TTavix &window, const PressableControl &control, QWidget *parent, const PressableLook &look)
 {
-    return label(owner, parent,
-                 {.align = Align::Center,
-                  .given = {QPointF(0, 0), size},
-                  .text = QString::fromUtf8(text),
-                  .size = fontSize,
-                  .weight = QFont::Bold,
-                  .color = claWhite,
-                  .horz = Qt::AlignHCenter});
+    auto *rectangle = shape<TRectangle>(&window, parent,
+                                        {.align = Align::MostLeft,
+                                         .given = {QPointF(look.givenLeft, 0), look.size},
+                                         .margins = {.left = 8, .right = look.rightMargin},
+                                         .fill = solid(claDeepskyblue),
+                                         .stroke = outline(ControlOutline),
+                                         .radius = 8});
+    window.*control.rectangle = rectangle;
+    window.*control.caption = label(&window, rectangle,
+                                    {.align = Align::Center,
+                                     .given = {QPointF(0, 0), look.captionSize},
+                                     .text = QString::fromUtf8(look.caption),
+                                     .size = look.fontSize,
+                                     .weight = QFont::Bold,
+                                     .color = claWhite,
+                                     .horz = Qt::AlignHCenter});
+    const PressableControl::Handler handler = control.handler;
+    rectangle->onMouseDown = [&window, handler](TControl *s, Qt::MouseButton b, Qt::KeyboardModifiers k, QPointF p) {
+        (window.*handler)(s, b, k, p);
+    };
 }
 
 } // namespace
@@ -210,29 +224,17 @@ void TTavix::buildTicketCard()
 
 void TTavix::buildControlArea()
 {
-    using Handler = void (TTavix::*)(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF);
-    const auto bind = [this](TRectangle *control, Handler handler) {
-        control->onMouseDown = [this, handler](TControl *s, Qt::MouseButton b, Qt::KeyboardModifiers k, QPointF p) { (this->*handler)(s, b, k, p); };
-    };
-
     Rectangle9 = shape<TRectangle>(this, Layout6, {.align = Align::HorzCenter, .given = {-4, 0, 393, 255}, .fill = solid(claWhite), .stroke = outline(claWhite)});
     Layout4 = container(this, Rectangle9, Align::None, {7, 16, 378, 55});
-    //                                                size        left  right margin
-    Rectangle10 = gameControl(this, Layout4, {65, 55}, 8, 0);
-    Label9 = gameCaption(this, Rectangle10, "+1", {57, 41}, 22);
-    Rectangle11 = gameControl(this, Layout4, {65, 55}, 300, 0);
-    Label10 = gameCaption(this, Rectangle11, "x0", {57, 41}, 22);
-    Rectangle12 = gameControl(this, Layout4, {65, 55}, 227, 0);
-    Label11 = gameCaption(this, Rectangle12, "x10", {60, 41}, 22);
-    Rectangle13 = gameControl(this, Layout4, {65, 55}, 154, 0);
-    Label12 = gameCaption(this, Rectangle13, "x2", {57, 41}, 22);
-    Rectangle14 = gameControl(this, Layout4, {65, 55}, 81, 0);
-    Label13 = gameCaption(this, Rectangle14, "+10", {59, 49}, 22);
+    //                                                            size       left right caption          its size   font
+    pressable(*this, pressableOf(&TTavix::Rectangle10), Layout4, {{65, 55},  8,   0,  "+1",            {57, 41},  22});
+    pressable(*this, pressableOf(&TTavix::Rectangle11), Layout4, {{65, 55},  300, 0,  "x0",            {57, 41},  22});
+    pressable(*this, pressableOf(&TTavix::Rectangle12), Layout4, {{65, 55},  227, 0,  "x10",           {60, 41},  22});
+    pressable(*this, pressableOf(&TTavix::Rectangle13), Layout4, {{65, 55},  154, 0,  "x2",            {57, 41},  22});
+    pressable(*this, pressableOf(&TTavix::Rectangle14), Layout4, {{65, 55},  81,  0,  "+10",           {59, 49},  22});
     Layout5 = container(this, Rectangle9, Align::None, {8, 82, 377, 63});
-    Rectangle15 = gameControl(this, Layout5, {169, 63}, 8, 0);
-    Label14 = gameCaption(this, Rectangle15, "Change values", {150, 27}, 18);
-    Rectangle19 = gameControl(this, Layout5, {180, 63}, 185, 12);
-    Label18 = gameCaption(this, Rectangle19, "Start Lotto", {177, 27}, 22);
+    pressable(*this, pressableOf(&TTavix::Rectangle15), Layout5, {{169, 63}, 8,   0,  "Change values", {150, 27}, 18});
+    pressable(*this, pressableOf(&TTavix::Rectangle19), Layout5, {{180, 63}, 185, 12, "Start Lotto",   {177, 27}, 22});
 
     Button1 = new TButton(this);
     Button1->setParent(Layout6);
@@ -242,14 +244,6 @@ void TTavix::buildControlArea()
     Button1->setStyledSettings(StyledSetting::Family | StyledSetting::Size | StyledSetting::Style);
     Button1->setVisible(false);
     Button1->onClick = [this](QObject *sender) { Button1Click(sender); };
-
-    bind(Rectangle10, &TTavix::Rectangle10MouseDown);
-    bind(Rectangle14, &TTavix::Rectangle14MouseDown);
-    bind(Rectangle13, &TTavix::Rectangle13MouseDown);
-    bind(Rectangle12, &TTavix::Rectangle12MouseDown);
-    bind(Rectangle11, &TTavix::Rectangle11MouseDown);
-    bind(Rectangle15, &TTavix::Rectangle15MouseDown);
-    bind(Rectangle19, &TTavix::Rectangle19MouseDown);
 }
 
 // clang-format on

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 #include <optional>
 
-class QAccessibleInterface;
-class QString;
 class QWidget;
 class TLabel;
 
@@ -26,19 +26,25 @@ struct Presented
 // display or a control already reads out, the texts inside cells and balls, and the templates.
 std::optional<Presented> presentedAs(const QWidget *widget);
 
-// Whether a cell's or a ball's text shows in the highlight colour of a match.
-bool isMatched(const TLabel *text);
+// What a ticket cell or a ball shows: its text, and whether the rules lit it as a match.
+struct ShownFace
+{
+    QString text;
+    bool matched = false;
+
+    bool operator==(const ShownFace &) const = default;
+};
+
+ShownFace cellFace(const TTavix &window, int k);
+ShownFace ballFace(const TTavix &window, int j);
 
 // What a cell or a ball shows, as words: "closed", "7", "7, matched".
-QString shownWords(const TLabel *text);
+QString shownWords(const ShownFace &face);
 
 // The caption read with a display or a control: "Win:", "+1".
 QString captionOf(const QWidget *widget);
 
 // A value display read with its caption, as one: "Win: 0".
 QString displayWords(const TLabel *value);
-
-// The window as one frame whose children are what it presents, in reading order.
-QAccessibleInterface *newWindowAccessible(TTavix *window);
 
 } // namespace Brelun

@@ -10,7 +10,8 @@
 namespace Brelun {
 
 // What the rules write, shown on a control of the window: any control with a text, a font
-// colour and a visibility (a label, a button).
+// colour and a visibility (a label, a button). It keeps what the rules decided of a cell or a
+// ball: whether they lit it as a match.
 template <typename Control>
 class ShownText final : public TextFace
 {
@@ -25,11 +26,20 @@ public:
     {
         m_control->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
     }
-    void setFaceColor(Argb color) override { m_control->setFontColor(color); }
+    void setFaceColor(Argb color) override
+    {
+        // The rules paint a match, and only a match, in the highlight colour.
+        m_matched = color == HighlightColor;
+        m_control->setFontColor(color);
+    }
     void setFaceVisible(bool visible) override { m_control->setVisible(visible); }
+
+    // Whether the rules last painted it as a match.
+    bool matched() const { return m_matched; }
 
 private:
     Control *m_control = nullptr;
+    bool m_matched = false;
 };
 
 } // namespace Brelun

@@ -2,6 +2,7 @@
 #include "ui/tavix.h"
 
 #include "ui/notice.h"
+#include "ui/reading_list.h"
 
 #include "game/faces.h"
 
@@ -21,7 +22,11 @@ TTavix::TTavix()
     }
     realignTree(this);
     m_notice = new Notice(this);
-    onCreate = [this](QObject *sender) { FormCreate(sender); };
+    // Once the board stands, the window lists what a screen reader reads, in reading order.
+    onCreate = [this](QObject *sender) {
+        FormCreate(sender);
+        m_readingList = new ReadingList(*this);
+    };
 }
 
 TTavix::~TTavix()

@@ -14,6 +14,7 @@
 namespace Brelun {
 
 class Notice;
+class ReadingList;
 
 // The game's one window: the fixed layout, its handlers, and the board built at creation.
 class TTavix : public TForm
@@ -83,6 +84,11 @@ public:
     void Rectangle19MouseDown(TControl *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPointF Pos);
     void Button1Click(QObject *Sender);
 
+    // What the rules decided of the board's cells and balls.
+    const BoardFaces &boardFaces() const { return m_faces; }
+    // What a screen reader reads in the window, in reading order; none until the board stands.
+    ReadingList *readingList() const { return m_readingList; }
+
 private:
     void buildMainBands();
     void buildHeader();
@@ -92,6 +98,7 @@ private:
 
     BoardFaces m_faces;
     Notice *m_notice = nullptr; // what the last press did, for a screen reader
+    ReadingList *m_readingList = nullptr;
 };
 
 // The window, set as soon as its construction begins.

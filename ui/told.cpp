@@ -10,11 +10,6 @@ namespace Brelun {
 
 namespace {
 
-Shown::Face faceOf(const TLabel *label)
-{
-    return {label->text(), isMatched(label)};
-}
-
 bool isLetterCell(int k)
 {
     return k > 16;
@@ -25,7 +20,7 @@ QString numberCellDid(const TTavix &window, int k, const Shown &before, const Sh
 {
     QStringList said;
     if (before.cells[k] != after.cells[k])
-        said << shownWords(LL[k]);
+        said << shownWords(after.cells[k]);
     if (before.win != after.win)
         said << displayWords(window.Label5);
     return said.join(QStringLiteral(". "));
@@ -35,7 +30,7 @@ QString numberCellDid(const TTavix &window, int k, const Shown &before, const Sh
 // chips once the stake is charged, and that the ticket can now be shown.
 QString letterChoiceDid(const TTavix &window, int k, const Shown &after)
 {
-    QStringList said{shownWords(LL[k]),
+    QStringList said{shownWords(after.cells[k]),
                      displayWords(window.Label5) + QStringLiteral(", ") + displayWords(window.Label7)};
     if (after.showUp)
         said << QObject::tr("Show is up");
@@ -56,9 +51,9 @@ Shown shownIn(const TTavix &window)
 {
     Shown shown;
     for (int k = LL.first(); k <= LL.last(); ++k)
-        shown.cells[k] = faceOf(LL[k]);
+        shown.cells[k] = cellFace(window, k);
     for (int j = WL.first(); j <= WL.last(); ++j)
-        shown.balls[j] = faceOf(WL[j]);
+        shown.balls[j] = ballFace(window, j);
     shown.win = window.Label5->text();
     shown.bet = window.Label4->text();
     shown.chips = window.Label7->text();

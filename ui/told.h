@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/presented.h"
+
 #include "game/onebased.h"
 
 #include <QString>
@@ -13,16 +15,8 @@ class TTavix;
 // whether "Show" is up.
 struct Shown
 {
-    struct Face
-    {
-        QString text;
-        bool matched = false;
-
-        bool operator==(const Face &) const = default;
-    };
-
-    Array1<Face, 20> cells;
-    Array1<Face, 7> balls;
+    Array1<ShownFace, 20> cells;
+    Array1<ShownFace, 7> balls;
     QString win;
     QString bet;
     QString chips;

@@ -47,4 +47,18 @@ TEST(ShownText, ShowsAndHidesAButtonAndSetsItsCaption)
     EXPECT_EQ(button->palette().color(QPalette::ButtonText).rgba(), 0xFFFD1717);
 }
 
+// A screen reader tells a match from what the rules decided, kept where they paint it.
+TEST(ShownText, KeepsWhetherTheRulesLastPaintedAMatch)
+{
+    TForm owner;
+    ShownText shown(new TLabel(&owner));
+    EXPECT_FALSE(shown.matched());
+    shown.setFaceColor(Brelun::HighlightColor);
+    EXPECT_TRUE(shown.matched());
+    shown.setFaceText("7");
+    EXPECT_TRUE(shown.matched()) << "a new text keeps the colour";
+    shown.setFaceColor(Brelun::NormalTextColor);
+    EXPECT_FALSE(shown.matched());
+}
+
 } // namespace

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+#include <vector>
+
+class QAccessibleInterface;
+class QWidget;
+
+namespace Brelun {
+
+class TTavix;
+
+// What the window lists for a screen reader, in the order a sighted player reads it: the three
+// displays, the balls, the cells and the seven controls as they stand on screen, then "Show"
+// while it is up. The layout is fixed: the order is worked out again only once something read
+// has moved, or "Show" has come or gone, and the coming and going of "Show" is told.
+class ReadingList : public QObject
+{
+public:
+    // Made once the board stands; it goes with the window.
+    explicit ReadingList(TTavix &window);
+
+    const std::vector<QObject *> &order();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void tellShowListed();
+
+    TTavix &m_window;
+    QWidget *m_show;
+    std::vector<QObject *> m_order;
+    bool m_stale = true;
+    bool m_showListed;
+};
+
+// The window as one frame whose children are what it lists, in reading order.
+QAccessibleInterface *newWindowAccessible(TTavix *window);
+
+} // namespace Brelun
