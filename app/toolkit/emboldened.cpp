@@ -24,9 +24,9 @@ constexpr qreal StemGrowth = 0.07;
 // Bold faces thicken their horizontal strokes less than their stems; that also keeps the
 // lower-case and the capitals close to their regular heights.
 constexpr qreal HorizontalShare = 0.5;
-// How far a sharp corner may reach out, in widths of the pen that grows each side by half of it:
-// the points of x and v stay as short as a bold face's, and a text that starts with x is not
-// drawn further left than one that ends with o.
+// How far a sharp corner may reach out, in widths of the pen (a side grows by half a width): the
+// points of x and v stay as short as a bold face's, and a text that starts with x is not drawn
+// further left than one that ends with o.
 constexpr qreal MiterLimit = 0.75;
 // The size at which a face's outlines are compared with its regular face's, in pixels.
 constexpr int ProbeSize = 64;
@@ -158,34 +158,42 @@ QPainterPath strokeOf(const QPainterPath &glyph, qreal growth)
     return upright.inverted().map(pen.createStroke(upright.map(glyph)));
 }
 
+// Of the two sides that the stroker draws along each closed contour, one after the other in the
+// contours' order, the side away from the ink: the larger for an outer contour, the smaller for
+// a counter. These sides alone are the grown outline.
+QPainterPath outerSides(const std::vector<QPainterPath> &contours, const std::vector<QPainterPath> &sides)
+{
+    QPainterPath grown;
+    grown.setFillRule(Qt::WindingFill);
+    qreal inked = 0; // which way outer contours run: they outweigh the counters
+    for (const QPainterPath &contour : contours)
+        inked += signedArea(contour);
+    for (std::size_t i = 0; i < contours.size(); ++i) {
+        const bool outer = (signedArea(contours[i]) > 0) == (inked > 0);
+        const bool firstIsLarger = std::abs(signedArea(sides[2 * i])) > std::abs(signedArea(sides[2 * i + 1]));
+        grown.addPath(sides[2 * i + (firstIsLarger == outer ? 0 : 1)]);
+    }
+    return grown;
+}
+
 // The glyph's outline grown outwards by half the growth on each side: across by the stems'
-// growth, up and down by the horizontal strokes'. The stroker draws each closed contour as two
-// closed sides, in the contour's order: of each pair, the side away from the ink is the grown
-// contour, the larger for an outer contour and the smaller for a counter. Those sides alone make
-// the outline, each edge pixel covered once: the glyph filled together with its band would count
-// twice where the glyph's edge and the band share a pixel, and draw its edges too heavy.
+// growth, up and down by the horizontal strokes'. Only the band's outer sides make the outline,
+// so that each edge pixel is covered once: the glyph filled together with its band would count
+// twice where the glyph's edge and the band's share a pixel, and draw every edge too heavy.
 QPainterPath thickened(const QPainterPath &glyph, qreal growth)
 {
     if (growth <= 0)
         return glyph;
     const QPainterPath band = strokeOf(glyph, growth);
-    const std::vector<QPainterPath> own = contoursOf(glyph);
+    const std::vector<QPainterPath> contours = contoursOf(glyph);
     const std::vector<QPainterPath> sides = contoursOf(band);
-    QPainterPath grown;
+    if (sides.size() == 2 * contours.size())
+        return outerSides(contours, sides);
+    // Not two sides to a contour: the glyph and its band in one path, edges a little heavy, the
+    // glyph turned to run as the band does so that neither cancels the other where they overlap.
+    QPainterPath grown = signedArea(glyph) * signedArea(band) < 0 ? glyph.toReversed() : glyph;
     grown.setFillRule(Qt::WindingFill);
-    if (sides.size() != 2 * own.size()) {
-        // Not two sides to a contour: the glyph and its band together, the glyph turned to run as
-        // the band does, so that neither cancels the other where they overlap.
-        grown.addPath(signedArea(glyph) * signedArea(band) < 0 ? glyph.toReversed() : glyph);
-        grown.addPath(band);
-        return grown;
-    }
-    const bool outerRunsUp = signedArea(glyph) > 0; // outer contours outweigh counters
-    for (std::size_t i = 0; i < own.size(); ++i) {
-        const bool outer = (signedArea(own[i]) > 0) == outerRunsUp;
-        const bool firstIsLarger = std::abs(signedArea(sides[2 * i])) > std::abs(signedArea(sides[2 * i + 1]));
-        grown.addPath(sides[2 * i + (firstIsLarger == outer ? 0 : 1)]);
-    }
+    grown.addPath(band);
     return grown;
 }
 
@@ -250,7 +258,7 @@ void EmboldenedText::build(const TextToDraw &text, qreal boldness)
     m_text = text;
     m_boldness = boldness;
     m_glyphs = {};
-    m_glyphs.setFillRule(Qt::WindingFill); // as each glyph's own, and neighbours that touch stay filled
+    m_glyphs.setFillRule(Qt::WindingFill); // glyphs that touch stay filled where they overlap
     const int flags = int(QStyle::visualAlignment(text.direction, Qt::Alignment(text.flags)));
     QTextLayout layout(text.text, text.font);
     layOut(layout, text, flags);
