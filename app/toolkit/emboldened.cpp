@@ -6,12 +6,15 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QRawFont>
 #include <QStyle>
 #include <QTextLayout>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -21,9 +24,10 @@ constexpr qreal StemGrowth = 0.07;
 // Bold faces thicken their horizontal strokes less than their stems; that also keeps the
 // lower-case and the capitals close to their regular heights.
 constexpr qreal HorizontalShare = 0.5;
-// How far a sharp corner may reach out, in strengths: the points of x and v stay as short as a
-// bold face's, and a text that starts with x is not drawn further left than one that ends with o.
-constexpr qreal MiterLimit = 1.5;
+// How far a sharp corner may reach out, in widths of the pen (a side grows by half a width): the
+// points of x and v stay as short as a bold face's, and a text that starts with x is not drawn
+// further left than one that ends with o.
+constexpr qreal MiterLimit = 0.75;
 // The size at which a face's outlines are compared with its regular face's, in pixels.
 constexpr int ProbeSize = 64;
 
@@ -101,91 +105,95 @@ qreal lineLeft(const QTextLine &line, const QRectF &box, int flags)
     return 0;
 }
 
-// The points of each closed contour of a path, as element indexes; a contour that ends back on
-// its first point leaves that last point out.
-std::vector<std::vector<int>> contoursOf(const QPainterPath &path)
+qreal cross(QPointF a, QPointF b)
 {
-    std::vector<std::vector<int>> contours;
+    return a.x() * b.y() - b.x() * a.y();
+}
+
+// Twice the signed area of a path's polygon, its control points taken as corners: its sign says
+// which way its contours run, and its size which of two nested contours is the outer one.
+qreal signedArea(const QPainterPath &path)
+{
+    qreal area = 0;
+    QPointF start;
+    QPointF last;
     for (int i = 0; i < path.elementCount(); ++i) {
-        if (path.elementAt(i).isMoveTo() || contours.empty())
-            contours.emplace_back();
-        contours.back().push_back(i);
+        const QPainterPath::Element element = path.elementAt(i);
+        area += cross(last, element.isMoveTo() ? start : QPointF(element));
+        if (element.isMoveTo())
+            start = element;
+        last = element;
     }
-    for (std::vector<int> &contour : contours) {
-        const QPointF first = path.elementAt(contour.front());
-        if (contour.size() > 1 && QPointF(path.elementAt(contour.back())) == first)
-            contour.pop_back();
+    return area + cross(last, start);
+}
+
+// Each contour of a path as a path of its own, in the path's order.
+std::vector<QPainterPath> contoursOf(const QPainterPath &path)
+{
+    std::vector<QPainterPath> contours;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        if (element.isMoveTo() || contours.empty()) {
+            contours.emplace_back().moveTo(element);
+        } else if (element.isLineTo()) {
+            contours.back().lineTo(element);
+        } else if (element.isCurveTo() && i + 2 < path.elementCount()) {
+            contours.back().cubicTo(element, path.elementAt(i + 1), path.elementAt(i + 2));
+            i += 2;
+        }
     }
     return contours;
 }
 
-QPointF unit(QPointF v)
+// The band that a pen as wide as the growth draws along the glyph's outline, taken where the
+// glyph is stretched upright so that its horizontal strokes grow by their share only. A mitred
+// corner is cut where it would reach too far.
+QPainterPath strokeOf(const QPainterPath &glyph, qreal growth)
 {
-    const qreal length = std::hypot(v.x(), v.y());
-    return length > 0 ? v / length : QPointF();
+    const QTransform upright = QTransform::fromScale(1, 1 / HorizontalShare);
+    QPainterPathStroker pen;
+    pen.setWidth(growth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setMiterLimit(MiterLimit);
+    return upright.inverted().map(pen.createStroke(upright.map(glyph)));
 }
 
-// Moves a contour's points outwards, as FreeType emboldens an outline: each point along the
-// bisector of its two edges, far enough that both edges move by the strength (apart across, apart
-// up and down), but never past the shorter edge, so that small counters shrink without turning
-// inside out, nor further than the miter limit. Off-curve points move with the polygon they make
-// with the on-curve points.
-void thicken(QPainterPath &path, const std::vector<int> &contour, QPointF strength, qreal side)
+// Of the two sides that the stroker draws along each closed contour, one after the other in the
+// contours' order, the side away from the ink: the larger for an outer contour, the smaller for
+// a counter. These sides alone are the grown outline.
+QPainterPath outerSides(const std::vector<QPainterPath> &contours, const std::vector<QPainterPath> &sides)
 {
-    const auto n = contour.size();
-    std::vector<QPointF> points(n);
-    for (std::size_t i = 0; i < n; ++i)
-        points[i] = path.elementAt(contour[i]);
-    for (std::size_t i = 0; i < n; ++i) {
-        const QPointF here = points[i];
-        const QPointF before = points[(i + n - 1) % n];
-        const QPointF after = points[(i + 1) % n];
-        const QPointF in = unit(here - before);
-        const QPointF out = unit(after - here);
-        const qreal cosine = QPointF::dotProduct(in, out);
-        if (in.isNull() || out.isNull() || cosine <= -0.9375)
-            continue; // a zero-length edge or a turn of almost 180 degrees stays put
-        const qreal sine = side * (out.x() * in.y() - out.y() * in.x());
-        const qreal shortest = std::min(std::hypot(here.x() - before.x(), here.y() - before.y()),
-                                        std::hypot(after.x() - here.x(), after.y() - here.y()));
-        const qreal d = 1 + cosine;
-        const auto shift = [&](qreal bisector, qreal s) {
-            return s * sine <= shortest * d ? bisector * s / d : bisector * shortest / sine;
-        };
-        QPointF moved(shift(side * (in.y() + out.y()), strength.x()), shift(-side * (in.x() + out.x()), strength.y()));
-        if (const qreal reach = std::hypot(moved.x() / strength.x(), moved.y() / strength.y()); reach > MiterLimit)
-            moved *= MiterLimit / reach;
-        path.setElementPositionAt(contour[i], here.x() + moved.x(), here.y() + moved.y());
+    QPainterPath grown;
+    grown.setFillRule(Qt::WindingFill);
+    qreal inked = 0; // which way outer contours run: they outweigh the counters
+    for (const QPainterPath &contour : contours)
+        inked += signedArea(contour);
+    for (std::size_t i = 0; i < contours.size(); ++i) {
+        const bool outer = (signedArea(contours[i]) > 0) == (inked > 0);
+        const bool firstIsLarger = std::abs(signedArea(sides[2 * i])) > std::abs(signedArea(sides[2 * i + 1]));
+        grown.addPath(sides[2 * i + (firstIsLarger == outer ? 0 : 1)]);
     }
-    const QPainterPath::Element first = path.elementAt(contour.front());
-    if (const int closing = contour.back() + 1; closing < path.elementCount() && !path.elementAt(closing).isMoveTo())
-        path.setElementPositionAt(closing, first.x, first.y);
-}
-
-// Twice the signed area of the outline's polygon: its sign says which way the outer contours run.
-qreal signedArea(const QPainterPath &path)
-{
-    qreal area = 0;
-    for (const std::vector<int> &contour : contoursOf(path)) {
-        for (std::size_t i = 0; i < contour.size(); ++i) {
-            const QPointF a = path.elementAt(contour[i]);
-            const QPointF b = path.elementAt(contour[(i + 1) % contour.size()]);
-            area += a.x() * b.y() - b.x() * a.y();
-        }
-    }
-    return area;
+    return grown;
 }
 
 // The glyph's outline grown outwards by half the growth on each side: across by the stems'
-// growth, up and down by the horizontal strokes'.
-QPainterPath thickened(const QPainterPath &glyph, qreal across, qreal upright)
+// growth, up and down by the horizontal strokes'. Only the band's outer sides make the outline,
+// so that each edge pixel is covered once: the glyph filled together with its band would count
+// twice where the glyph's edge and the band's share a pixel, and draw every edge too heavy.
+QPainterPath thickened(const QPainterPath &glyph, qreal growth)
 {
-    if (across <= 0 || upright <= 0)
+    if (growth <= 0)
         return glyph;
-    QPainterPath grown = glyph;
-    const qreal side = signedArea(glyph) < 0 ? -1 : 1;
-    for (const std::vector<int> &contour : contoursOf(glyph))
-        thicken(grown, contour, QPointF(across, upright) / 2, side);
+    const QPainterPath band = strokeOf(glyph, growth);
+    const std::vector<QPainterPath> contours = contoursOf(glyph);
+    const std::vector<QPainterPath> sides = contoursOf(band);
+    if (sides.size() == 2 * contours.size())
+        return outerSides(contours, sides);
+    // Not two sides to a contour: the glyph and its band in one path, edges a little heavy, the
+    // glyph turned to run as the band does so that neither cancels the other where they overlap.
+    QPainterPath grown = signedArea(glyph) * signedArea(band) < 0 ? glyph.toReversed() : glyph;
+    grown.setFillRule(Qt::WindingFill);
+    grown.addPath(band);
     return grown;
 }
 
@@ -203,7 +211,7 @@ void addRun(QPainterPath &glyphs, const QGlyphRun &run, QPointF origin, const QR
         face.familyName() == regular.familyName() && wide.size() == indexes.size() && own.size() == indexes.size();
     for (qsizetype i = 0; i < indexes.size(); ++i) {
         const qreal centring = narrow ? (wide[i].x() - own[i].x()) / 2 : 0;
-        const QPainterPath glyph = thickened(face.pathForGlyph(indexes[i]), growth, growth * HorizontalShare);
+        const QPainterPath glyph = thickened(face.pathForGlyph(indexes[i]), growth);
         glyphs.addPath(glyph.translated(origin + positions[i] + QPointF(centring, 0)));
     }
 }
@@ -250,6 +258,7 @@ void EmboldenedText::build(const TextToDraw &text, qreal boldness)
     m_text = text;
     m_boldness = boldness;
     m_glyphs = {};
+    m_glyphs.setFillRule(Qt::WindingFill); // glyphs that touch stay filled where they overlap
     const int flags = int(QStyle::visualAlignment(text.direction, Qt::Alignment(text.flags)));
     QTextLayout layout(text.text, text.font);
     layOut(layout, text, flags);

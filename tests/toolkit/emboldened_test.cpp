@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 
+#include <cstdio>
 #include <string>
 
 using Toolkit::TextSettings;
@@ -73,6 +74,39 @@ INSTANTIATE_TEST_SUITE_P(
                       FaceRow{"DejaVuSansRegular", QStringLiteral("DejaVu Sans"), QFont::Normal, 0},
                       FaceRow{"DejaVuSansBoldIsARealBold", QStringLiteral("DejaVu Sans"), QFont::Bold, 0}),
     [](const ::testing::TestParamInfo<FaceRow> &info) { return info.param.name; });
+
+// The ink of a text drawn emboldened, in logical pixels, at FINE device pixels to the logical one.
+qreal inkOf(const TextToDraw &text, int fine)
+{
+    QImage image(text.box.size().toSize() * fine, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(fine, fine);
+    EmboldenedText emboldened;
+    emboldened.draw(painter, text, 1, Qt::black);
+    painter.end();
+    qreal ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink += qAlpha(image.pixel(x, y)) / 255.0;
+    }
+    return ink / (fine * fine);
+}
+
+// Where the grown outlines overlap each other or their glyphs, an edge pixel is still covered
+// once: drawn at one device pixel to the logical one the text carries as much ink as drawn eight
+// times finer, where a pixel shared by two edges weighs next to nothing.
+TEST(EmboldenedText, CoversEachEdgePixelOnce)
+{
+    loadTahoma();
+    const TextToDraw text{fontOf(QStringLiteral("Tahoma"), QFont::Bold), QRectF(0, 0, 160, 40), Qt::AlignCenter,
+                          QStringLiteral("Change values"), Qt::LeftToRight};
+    const qreal fine = inkOf(text, 8);
+    const qreal coarse = inkOf(text, 1);
+    std::printf("ink of the emboldened text: %.1f px drawn finely, %.1f px at one to one\n", fine, coarse);
+    EXPECT_GT(fine, 100);
+    EXPECT_NEAR(coarse, fine, 0.02 * fine);
+}
 
 // A bold label on white in a form of its own.
 class BoldLabelPicture : public FormTest
