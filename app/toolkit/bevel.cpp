@@ -4,13 +4,15 @@
 #include "toolkit/scaleddown.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <initializer_list>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,34 +61,6 @@ std::vector<float> softenedAlpha(const QImage &image, int radius)
     return alpha;
 }
 
-// Whether a picture has the given opacity, a byte a pixel in row order.
-bool hasOpacity(const QImage &image, const std::vector<std::uint8_t> &opacity)
-{
-    if (opacity.size() != static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()))
-        return false;
-    auto expected = opacity.begin();
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x, ++expected) {
-            if (qAlpha(row[x]) != *expected)
-                return false;
-        }
-    }
-    return true;
-}
-
-std::vector<std::uint8_t> opacityOf(const QImage &image)
-{
-    std::vector<std::uint8_t> opacity;
-    opacity.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            opacity.push_back(static_cast<std::uint8_t>(qAlpha(row[x])));
-    }
-    return opacity;
-}
-
 // The light that falls on the picture's edges, as a layer to lay over it: white where an edge
 // faces the light, black where it faces away, as opaque as the edge is steep, clear elsewhere.
 // Laid over an opaque pixel it moves the colour toward white or black by that share.
@@ -128,6 +102,56 @@ QImage edgeLight(const QImage &image, qreal radiusInPixels, qreal directionDegre
     return layer;
 }
 
+// Where every child of the widget lies and whether it shows, in the tree's order: the opacity
+// of what the children paint follows these outlines.
+std::vector<QRect> outlinesOf(const QWidget *widget)
+{
+    std::vector<QRect> outlines;
+    for (const QWidget *child : widget->findChildren<QWidget *>())
+        outlines.push_back(child->isHidden() ? QRect() : child->geometry());
+    return outlines;
+}
+
+// The widget drawn into a picture whose pixels are the device's own: pixels in size, starting at
+// the device pixel that holds the widget's top left, the widget drawn that far within it. Qt's
+// picture of a widget starts at a whole logical point, which at a fractional scale can lie
+// inside a device pixel; a light worked out from it would fall on a side of that pixel that
+// the window's own edges, snapped to device pixels, do not take.
+QImage onDevicePixels(QWidget *source, QPointF within, QSize pixels, qreal scale)
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    QPainter onImage(&image);
+    onImage.translate(within / scale);
+    source->render(&onImage, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// Draws pictures whose pixels are the device's own at a logical point, with no world transform.
+void layOver(QPainter *painter, QPointF at, std::initializer_list<QImage> pictures)
+{
+    const QTransform restore = painter->worldTransform();
+    painter->setWorldTransform(QTransform());
+    for (const QImage &picture : pictures)
+        painter->drawImage(at, picture);
+    painter->setWorldTransform(restore);
+}
+
+// The part of the widget that this paint covers, in its coordinates. What the painter draws is
+// clipped to the part of the window being repainted (the engine's system clip, in device
+// pixels); the children outside it need no painting. A unit around it spares rounding.
+QRect partBeingPainted(QPainter *painter, const QWidget *source)
+{
+    const QRegion deviceClip = painter->paintEngine()->systemClip();
+    if (deviceClip.isEmpty())
+        return source->rect();
+    const QRectF part = painter->deviceTransform().inverted().mapRect(QRectF(deviceClip.boundingRect()));
+    return part.toAlignedRect().adjusted(-1, -1, 1, 1) & source->rect();
+}
+
 } // namespace
 
 TBevelEffect::TBevelEffect(QObject *parent)
@@ -165,56 +189,52 @@ QWidget *TBevelEffect::sourceWidget()
     return m_source = found != widgets.end() ? *found : nullptr;
 }
 
-// The source drawn into a picture whose pixels are the device's own, and the logical point to
-// lay it at. Qt's source pixmap starts at a whole logical point, which at a fractional scale can
-// lie inside a device pixel; laid there, every edge in it moves to a side of that pixel that
-// the window's own edges, snapped to device pixels, do not take. This picture starts at the
-// device pixel that holds the source's top left, and its contents are drawn that far within it.
-QImage TBevelEffect::sourceOnDevicePixels(QPainter *painter, QPointF &at)
+// The light for the widget as the painter is about to draw it, and the logical point to lay it
+// at with no world transform. The painter only moves: it draws on the device's pixels.
+QImage TBevelEffect::lightFor(QPainter *painter, QWidget *source, QPointF &at)
 {
-    QWidget *source = sourceWidget();
-    const QTransform world = painter->worldTransform();
-    if (source == nullptr || world.type() > QTransform::TxTranslate) {
-        QPoint offset;
-        const QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
-        at = offset;
-        return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    }
     const qreal scale = painter->device()->devicePixelRatioF();
-    const QPointF topLeft = world.map(QPointF(0, 0)) * scale;
+    const QPointF topLeft = painter->worldTransform().map(QPointF(0, 0)) * scale;
     const QPointF pixel(std::floor(topLeft.x() + 1e-6), std::floor(topLeft.y() + 1e-6));
     const QPointF within = topLeft - pixel;
-    QImage image(QRectF(within, QSizeF(source->size()) * scale).toAlignedRect().size(),
-                 QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return image;
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    QPainter onImage(&image);
-    onImage.translate(within / scale);
-    source->render(&onImage, QPoint(), QRegion(), QWidget::DrawChildren);
     at = pixel / scale;
-    return image;
+    Key key{.pixels = QRectF(within, QSizeF(source->size()) * scale).toAlignedRect().size(),
+            .within = within,
+            .scale = scale,
+            .size = m_size,
+            .direction = m_direction,
+            .outlines = outlinesOf(source)};
+    if (key != m_key) {
+        // The light is in device pixels, so the softening follows the display's scale.
+        m_light = edgeLight(onDevicePixels(source, within, key.pixels, scale), m_size * scale, m_direction);
+        m_key = std::move(key);
+    }
+    return m_light;
 }
 
 void TBevelEffect::draw(QPainter *painter)
 {
     if (ScaledDown::leavesPaintingToForm(painter->device()))
         return;
-    QPointF at;
-    const QImage image = sourceOnDevicePixels(painter, at);
-    if (image.isNull())
+    QWidget *source = sourceWidget();
+    if (source == nullptr || painter->worldTransform().type() > QTransform::TxTranslate) {
+        // Without the widget, or on a painter that scales or turns (a picture of the window
+        // drawn at another size), there are no device pixels to keep a light on: Qt's own
+        // picture of the widget is drawn, lit afresh.
+        QPoint offset;
+        const QImage image = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const qreal radius = m_size * painter->device()->devicePixelRatioF();
+        layOver(painter, offset, {image, edgeLight(image, radius, m_direction)});
         return;
-    // The picture is in device pixels, so the softening follows the display's scale.
-    const qreal radius = m_size * painter->device()->devicePixelRatioF();
-    // The edges come from the opacity alone. Opening a cell writes text onto an opaque cell and
-    // leaves the opacity as it was, so the light worked out for the last picture still holds.
-    if (radius != m_cache.radius || m_direction != m_cache.direction || !hasOpacity(image, m_cache.opacity))
-        m_cache = {opacityOf(image), radius, m_direction, edgeLight(image, radius, m_direction)};
-
-    const QTransform restore = painter->worldTransform();
-    painter->setWorldTransform(QTransform());
-    painter->drawImage(at, image);
-    painter->drawImage(at, m_cache.light);
-    painter->setWorldTransform(restore);
+    }
+    QPointF at;
+    const QImage light = lightFor(painter, source, at);
+    // The widget and its children paint straight onto the device, as they do with no effect.
+    // Drawn through this painter, they leave its clip and state as they were for the light.
+    const QRect part = partBeingPainted(painter, source);
+    if (!part.isEmpty())
+        source->render(painter, part.topLeft(), part, QWidget::DrawChildren);
+    layOver(painter, at, {light});
 }
