@@ -136,6 +136,7 @@ int compare(const QString &a, const QString &b, const QString &side)
             continue;
         int pixels = 0;
         int largest = 0;
+        QRect where; // the box that holds every differing pixel
         for (int row = 0; row < std::min(x.height(), y.height()); ++row) {
             for (int col = 0; col < std::min(x.width(), y.width()); ++col) {
                 const QRgb p = x.pixel(col, row);
@@ -143,12 +144,14 @@ int compare(const QString &a, const QString &b, const QString &side)
                 if (p == q)
                     continue;
                 ++pixels;
+                where |= QRect(col, row, 1, 1);
                 largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
                                     std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
             }
         }
-        std::printf("%s: %dx%d vs %dx%d, %d pixels differ, by at most %d\n", qPrintable(name), x.width(), x.height(),
-                    y.width(), y.height(), pixels, largest);
+        std::printf("%s: %dx%d vs %dx%d, %d pixels differ, by at most %d, all within x %d..%d, y %d..%d\n",
+                    qPrintable(name), x.width(), x.height(), y.width(), y.height(), pixels, largest, where.left(),
+                    where.right(), where.top(), where.bottom());
         sideBySide(x, y).save(QDir(side).filePath(name));
         ++differing;
     }
