@@ -18,7 +18,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOOLS = ("Xvfb", "openbox", "xdotool", "wmctrl", "import", "xdpyinfo", "xrandr")
-SERVER_ATTEMPTS = 3
+SERVER_ATTEMPTS = 5
 
 
 def _die_with_parent():
@@ -160,6 +160,7 @@ class Display:
                 if attempt == SERVER_ATTEMPTS:
                     shutil.rmtree(self.runtime_dir, ignore_errors=True)
                     raise
+                time.sleep(0.5 * attempt)  # the old server's teardown to finish, or it is handed out again
             except BaseException:
                 self.__exit__()
                 raise
