@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -112,7 +111,7 @@ private:
 
     void carryOnPicture();
 
-    QPointer<QWidget> m_window;
+    QWidget *m_window; // the mend's parent: it goes with the window
     xcb_connection_t *m_connection;
     QSize m_size;
     bool m_copyPending = false;
@@ -122,7 +121,7 @@ void EdgeMend::carryOnPicture()
 {
     m_copyPending = false;
     const xcb_window_t native = nativeWindow();
-    if (m_window == nullptr || native == 0)
+    if (native == 0)
         return;
     if (!m_size.isValid())
         m_size = askedSize(m_connection, native);
