@@ -5,6 +5,7 @@
 
 #include "ui/accessibility.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
@@ -42,6 +43,11 @@ void prepareWindow()
     static const bool prepared = [] {
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahoma.ttf"));
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahomabd.ttf"));
+        // What takes its text from the platform's style ("Show") takes the same face too, at the
+        // style's 12 units, where Windows would give Segoe UI and each Linux desktop its own.
+        QFont styleFont(QStringLiteral("Tahoma"));
+        styleFont.setPixelSize(12);
+        QApplication::setFont(styleFont);
         installAccessibility();
         return true;
     }();

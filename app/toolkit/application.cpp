@@ -13,11 +13,23 @@ namespace {
 // Qt keeps a reference to the argument count and the vector for the life of the application
 // object, of which a process has one.
 char fallbackName[] = "tavix";
+#ifdef Q_OS_WIN
+// On Windows Qt draws text through GDI or DirectWrite, which rasterise and hint it their own way
+// and take a font of the system's before the program's own face of the same name. Qt's FreeType
+// engine draws it as on Linux, from the embedded face. The platform's options travel only on
+// the command line (or in an environment variable, which the program does not read), so the
+// program gives them itself.
+char platformOption[] = "-platform";
+char windowsWithFreeType[] = "windows:fontengine=freetype";
+char *programOnly[] = {fallbackName, platformOption, windowsWithFreeType, nullptr};
+int programOnlyCount = 3;
+#else
 char *programOnly[] = {fallbackName, nullptr};
 int programOnlyCount = 1;
+#endif
 
-// The program's name alone: Qt takes a name, and a program started with an empty argument vector
-// has none.
+// The program's name alone (and on Windows the options above): Qt takes a name, and a program
+// started with an empty argument vector has none.
 int &withoutArguments(int argc, char **argv)
 {
     if (argc > 0 && argv != nullptr && argv[0] != nullptr)

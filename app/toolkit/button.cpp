@@ -7,6 +7,9 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
 
 namespace {
 
@@ -21,6 +24,19 @@ bool hasModifiers(const QKeyEvent *event)
     return (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier;
 }
 
+// One Fusion for every button of the process, owned by the application object. The button is
+// drawn by it on every platform, with its own palette, so that it looks the same on Windows,
+// where the native style would follow the desktop's theme, as on Linux.
+QStyle *portableStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = QStyleFactory::create(QStringLiteral("Fusion"));
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 } // namespace
 
 bool TButton::event(QEvent *event)
@@ -33,6 +49,10 @@ bool TButton::event(QEvent *event)
 TButton::TButton(QWidget *owner)
     : QPushButton(owner)
 {
+    setStyle(portableStyle());
+    setPalette(style()->standardPalette());
+    // The platform style's font, which the application gives, rasterised as every text is.
+    setFont(Toolkit::withPinnedRendering(QApplication::font()));
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(true); // Enter clicks the focused button, as on every desktop
     connect(this, &QAbstractButton::clicked, this, [this] {

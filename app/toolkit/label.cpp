@@ -22,6 +22,13 @@ constexpr QRgb StyleFontColor = 0xFF000000;
 
 } // namespace
 
+QFont Toolkit::withPinnedRendering(QFont font)
+{
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    return font;
+}
+
 TLabel::TLabel(QWidget *owner)
     : TControl(owner)
 {
@@ -93,7 +100,7 @@ QFont TLabel::effectiveFont() const
     const bool styled = m_styled.testFlag(StyledSetting::Style);
     font.setWeight(styled ? QFont::Normal : m_settings.weight);
     font.setItalic(styled ? false : m_settings.italic);
-    return font;
+    return Toolkit::withPinnedRendering(font);
 }
 
 QRgb TLabel::effectiveFontColor() const

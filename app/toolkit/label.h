@@ -34,6 +34,12 @@ Q_DECLARE_FLAGS(StyledSettings, StyledSetting)
 
 inline constexpr StyledSettings AllStyledSettings{0x1F};
 
+// The font as the window rasterises it on every platform and desktop: hinted vertically only
+// (the captions' boxes are sized for those advances), greyscale antialiased, never subpixel. A
+// desktop that asks for full hinting or RGB subpixel text would otherwise move the glyphs and
+// fringe them with colour.
+QFont withPinnedRendering(QFont font);
+
 } // namespace Toolkit
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Toolkit::StyledSettings)

@@ -98,6 +98,10 @@ class Image:
         return sum(1 for yy in range(y, y + h) for xx in range(x, x + w)
                    if colour_distance(self.pixel(xx, yy), differs_from) > tolerance)
 
+    def save(self, path):
+        with open(path, "wb") as out:
+            out.write(b"P6\n%d %d\n255\n" % (self.width, self.height) + self.data)
+
     def crop(self, x, y, w, h):
         part = Image.__new__(Image)
         part.width, part.height, part.data = w, h, self.region(x, y, w, h)
