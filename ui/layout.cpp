@@ -213,10 +213,9 @@ void TTavix::buildTicketCard()
     Rectangle4 = shape<TRectangle>(this, Layout2, rowAt(128));
     Rectangle6 = shape<TRectangle>(this, Layout2, rowAt(189));
     Rectangle7 = shape<TRectangle>(this, Layout2, rowAt(67));
-    BevelEffect1 = new TBevelEffect(this);
+    BevelEffect1 = new TBevelEffect(Layout2);
     BevelEffect1->setDirection(45);
     BevelEffect1->setSize(2);
-    Layout2->setGraphicsEffect(BevelEffect1);
     Rectangle3 = shape<TRectangle>(this, Rectangle2, {.align = Align::MostLeft, .given = {4, 0, 49, 49}, .margins = {.left = 4}, .fill = solid(claLinen), .stroke = noStroke, .radius = 4, .visible = false});
     Rectangle3->onClick = [this](QObject *sender) { Rectangle3Click(sender); };
     Label1 = label(this, Rectangle3, {.align = Align::Fit, .given = {0, 0, 49, 40}, .text = QStringLiteral("8"), .size = 33, .horz = Qt::AlignHCenter, .styled = StyledSetting::FontColor, .autoSize = true});

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/bevel.h"
 
-#include "toolkit/scaleddown.h"
+#include "toolkit/devicepixels.h"
+#include "toolkit/shapes.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -112,12 +112,14 @@ std::vector<QRect> outlinesOf(const QWidget *widget)
     return outlines;
 }
 
-// The widget drawn into a picture whose pixels are the device's own: pixels in size, starting at
-// the device pixel that holds the widget's top left, the widget drawn that far within it. Qt's
-// picture of a widget starts at a whole logical point, which at a fractional scale can lie
-// inside a device pixel; a light worked out from it would fall on a side of that pixel that
-// the window's own edges, snapped to device pixels, do not take.
-QImage onDevicePixels(QWidget *source, QPointF within, QSize pixels, qreal scale)
+// The opacity of what the shapes inside the widget paint, in a picture whose pixels are the
+// device's own: pixels in size, starting at the device pixel that holds the widget's top left,
+// the shapes drawn that far within it. Qt's picture of a widget starts at a whole logical point,
+// which at a fractional scale can lie inside a device pixel; a light worked out from it would
+// fall on a side of that pixel that the window's own edges, snapped to device pixels, do not
+// take. The shapes paint here as they paint on the window, in the same order; text, which stands
+// on them, adds no opacity.
+QImage shapesOnDevicePixels(const QWidget *widget, QPointF within, QSize pixels, qreal scale)
 {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
@@ -126,115 +128,90 @@ QImage onDevicePixels(QWidget *source, QPointF within, QSize pixels, qreal scale
     image.fill(Qt::transparent);
     QPainter onImage(&image);
     onImage.translate(within / scale);
-    source->render(&onImage, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (const TShape *shape : widget->findChildren<const TShape *>()) {
+        if (!shape->isVisibleTo(widget) || !shape->paints())
+            continue;
+        onImage.save();
+        onImage.translate(QPointF(shape->mapTo(widget, QPoint(0, 0))));
+        shape->paintOn(onImage);
+        onImage.restore();
+    }
     return image;
-}
-
-// Draws pictures whose pixels are the device's own at a logical point, with no world transform.
-void layOver(QPainter *painter, QPointF at, std::initializer_list<QImage> pictures)
-{
-    const QTransform restore = painter->worldTransform();
-    painter->setWorldTransform(QTransform());
-    for (const QImage &picture : pictures)
-        painter->drawImage(at, picture);
-    painter->setWorldTransform(restore);
-}
-
-// The part of the widget that this paint covers, in its coordinates. What the painter draws is
-// clipped to the part of the window being repainted (the engine's system clip, in device
-// pixels); the children outside it need no painting. A unit around it spares rounding.
-QRect partBeingPainted(QPainter *painter, const QWidget *source)
-{
-    const QRegion deviceClip = painter->paintEngine()->systemClip();
-    if (deviceClip.isEmpty())
-        return source->rect();
-    const QRectF part = painter->deviceTransform().inverted().mapRect(QRectF(deviceClip.boundingRect()));
-    return part.toAlignedRect().adjusted(-1, -1, 1, 1) & source->rect();
 }
 
 } // namespace
 
-TBevelEffect::TBevelEffect(QObject *parent)
-    : QGraphicsEffect(parent)
+TBevelEffect::TBevelEffect(QWidget *owner)
+    : QObject(owner)
 {
+}
+
+QWidget *TBevelEffect::owner() const
+{
+    return qobject_cast<QWidget *>(parent());
 }
 
 void TBevelEffect::setDirection(qreal degrees)
 {
     m_direction = degrees;
-    update();
+    if (QWidget *widget = owner())
+        widget->update();
 }
 
 void TBevelEffect::setSize(qreal units)
 {
     m_size = units;
-    update();
+    if (QWidget *widget = owner())
+        widget->update();
 }
 
-QWidget *TBevelEffect::sourceWidget()
+void TBevelEffect::setEnabled(bool on)
 {
-    if (m_source != nullptr && m_source->graphicsEffect() == this)
-        return m_source;
-    // Qt tells an effect nothing of the widget it draws; it is the one among its owner's that
-    // carries this effect.
-    m_source = nullptr;
-    auto *owner = qobject_cast<QWidget *>(parent());
-    if (owner == nullptr)
-        return nullptr;
-    if (owner->graphicsEffect() == this)
-        return m_source = owner;
-    const QList<QWidget *> widgets = owner->findChildren<QWidget *>();
-    const auto found =
-        std::find_if(widgets.begin(), widgets.end(), [this](const QWidget *w) { return w->graphicsEffect() == this; });
-    return m_source = found != widgets.end() ? *found : nullptr;
+    m_enabled = on;
+    if (QWidget *widget = owner())
+        widget->update();
 }
 
-// The light for the widget as the painter is about to draw it, and the logical point to lay it
-// at with no world transform. The painter only moves: it draws on the device's pixels.
-QImage TBevelEffect::lightFor(QPainter *painter, QWidget *source, QPointF &at)
+TBevelEffect *TBevelEffect::over(const QWidget *control)
 {
-    const qreal scale = painter->device()->devicePixelRatioF();
-    const QPointF topLeft = painter->worldTransform().map(QPointF(0, 0)) * scale;
-    const QPointF pixel(std::floor(topLeft.x() + 1e-6), std::floor(topLeft.y() + 1e-6));
-    const QPointF within = topLeft - pixel;
-    at = pixel / scale;
-    Key key{.pixels = QRectF(within, QSizeF(source->size()) * scale).toAlignedRect().size(),
+    for (const QWidget *holder = control->parentWidget(); holder != nullptr; holder = holder->parentWidget()) {
+        if (auto *bevel = holder->findChild<TBevelEffect *>(QString(), Qt::FindDirectChildrenOnly))
+            return bevel;
+    }
+    return nullptr;
+}
+
+// The light for the owner whose top left lies that far within its first device pixel.
+const QImage &TBevelEffect::light(const QWidget *owner, QPointF within, qreal scale)
+{
+    Key key{.pixels = QRectF(within, QSizeF(owner->size()) * scale).toAlignedRect().size(),
             .within = within,
             .scale = scale,
             .size = m_size,
             .direction = m_direction,
-            .outlines = outlinesOf(source)};
+            .outlines = outlinesOf(owner)};
     if (key != m_key) {
         // The light is in device pixels, so the softening follows the display's scale.
-        m_light = edgeLight(onDevicePixels(source, within, key.pixels, scale), m_size * scale, m_direction);
+        m_light = edgeLight(shapesOnDevicePixels(owner, within, key.pixels, scale), m_size * scale, m_direction);
         m_key = std::move(key);
     }
     return m_light;
 }
 
-void TBevelEffect::draw(QPainter *painter)
+void TBevelEffect::lightUp(QPainter &painter, const QWidget *control)
 {
-    if (ScaledDown::leavesPaintingToForm(painter->device()))
+    QWidget *holder = owner();
+    if (!m_enabled || holder == nullptr)
         return;
-    QWidget *source = sourceWidget();
-    if (source == nullptr || painter->worldTransform().type() > QTransform::TxTranslate) {
-        // Without the widget, or on a painter that scales or turns (a picture of the window
-        // drawn at another size), there are no device pixels to keep a light on: Qt's own
-        // picture of the widget is drawn, lit afresh.
-        QPoint offset;
-        const QImage image = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad)
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const qreal radius = m_size * painter->device()->devicePixelRatioF();
-        layOver(painter, offset, {image, edgeLight(image, radius, m_direction)});
+    // On a painter that turns or stretches (a picture of the window drawn at another shape) there
+    // are no device pixels to keep a light on.
+    const QTransform toDevice = Toolkit::toPicturePixels(painter);
+    if (toDevice.type() > QTransform::TxScale || !qFuzzyCompare(toDevice.m11(), toDevice.m22()))
         return;
-    }
-    QPointF at;
-    const QImage light = lightFor(painter, source, at);
-    // The widget and its children paint straight onto the device, as they do with no effect.
-    // Drawn through this painter, they leave its clip and state as they were for the light.
-    const QRect part = partBeingPainted(painter, source);
-    if (!part.isEmpty())
-        source->render(painter, part.topLeft(), part, QWidget::DrawChildren);
-    layOver(painter, at, {light});
+    const QPointF topLeft = toDevice.map(-QPointF(control->mapTo(holder, QPoint(0, 0))));
+    const QPointF pixel(std::floor(topLeft.x() + 1e-6), std::floor(topLeft.y() + 1e-6));
+    const QImage &layer = light(holder, topLeft - pixel, toDevice.m11());
+    // The layer's pixels are the device's own: laid at the logical point of its first pixel, it
+    // covers them one for one.
+    painter.drawImage(toDevice.inverted().map(pixel), layer);
 }

@@ -1,43 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QGraphicsEffect>
 #include <QImage>
-#include <QPointer>
+#include <QObject>
+#include <QPointF>
 #include <QRect>
+#include <QSize>
 
 #include <vector>
 
-// Draws its widget with raised edges: the opacity of the picture, softened over size units,
-// gives a slope at every edge; edges that face the light coming from direction degrees are
-// lightened and those that face away darkened. Flat areas and opacity stay as they are.
+class QPainter;
+class QWidget;
+
+// Raises the edges of everything its owner widget holds: the opacity of the owner's picture,
+// softened over size units, gives a slope at every edge; edges that face the light coming from
+// direction degrees are lightened and those that face away darkened. Flat areas and opacity stay
+// as they are.
 //
-// The widget and its children paint straight onto the device, as they do without an effect;
-// the light is a layer laid over them. It is worked out from the children's opacity, which
-// follows their outlines: where each lies and whether it shows. What a control paints inside
-// its outline (text on an opaque cell) leaves the light as it was, so it is worked out again
-// only when an outline, the widget's place on the device's pixels, the scale, the direction
-// or the size changes.
-class TBevelEffect : public QGraphicsEffect
+// The light is a layer worked out from the opacity of the owner's children, which follows their
+// outlines: where each lies and whether it shows. What a control paints inside its outline (text
+// on an opaque cell) leaves the light as it was, so it is worked out again only when an outline,
+// the owner's place on the device's pixels, the scale, the direction or the size changes. Each
+// shape under the owner lays its share of the layer over what it has just painted, so the light
+// is there wherever and whenever Qt repaints a shape, with nothing laid over the window from
+// outside its painting.
+class TBevelEffect : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TBevelEffect(QObject *parent = nullptr);
+    explicit TBevelEffect(QWidget *owner);
 
     qreal direction() const { return m_direction; }
     void setDirection(qreal degrees);
     qreal size() const { return m_size; }
     void setSize(qreal units);
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool on);
 
-protected:
-    void draw(QPainter *painter) override;
+    // The bevel whose owner holds the control, if any.
+    static TBevelEffect *over(const QWidget *control);
+    // Lays the light over what the painter has just painted of the control.
+    void lightUp(QPainter &painter, const QWidget *control);
 
 private:
-    QWidget *sourceWidget();
-    QImage lightFor(QPainter *painter, QWidget *source, QPointF &at);
+    QWidget *owner() const;
+    const QImage &light(const QWidget *owner, QPointF within, qreal scale);
 
-    // What the light depends on: the widget's size in device pixels and where its top left lies
+    // What the light depends on: the owner's size in device pixels and where its top left lies
     // within its first one, the scale, the size, the direction and the outlines of its children.
     struct Key
     {
@@ -52,7 +62,7 @@ private:
 
     qreal m_direction = 45;
     qreal m_size = 2;
+    bool m_enabled = true;
     Key m_key;
     QImage m_light;
-    QPointer<QWidget> m_source;
 };

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/shapes.h"
 
+#include "toolkit/bevel.h"
+#include "toolkit/devicepixels.h"
+
 #include <QLinearGradient>
 #include <QPaintEngine>
 #include <QPainter>
@@ -12,39 +15,9 @@ using Toolkit::BrushKind;
 using Toolkit::Corner;
 using Toolkit::Corners;
 using Toolkit::Fill;
+using Toolkit::onDevicePixels;
+using Toolkit::toPicturePixels;
 using Toolkit::Stroke;
-
-namespace {
-
-// A box with its edges moved to the nearest device pixel boundaries. At a fractional display
-// scale an edge would otherwise fall inside a device pixel that the neighbouring band's
-// antialiased edge shares, and a seam of the colour beneath would show between them; on
-// boundaries the edges are crisp and neighbours meet exactly.
-QRectF onDevicePixels(const QRectF &box, const QTransform &toDevice)
-{
-    if (toDevice.type() > QTransform::TxScale || !toDevice.isInvertible())
-        return box;
-    const QRectF device = toDevice.mapRect(box);
-    const QRectF snapped(QPointF(qRound(device.left()), qRound(device.top())),
-                         QPointF(qRound(device.right()), qRound(device.bottom())));
-    return toDevice.inverted().mapRect(snapped);
-}
-
-// From the shape's logical coordinates to the pixels of what the painter draws on. Shapes are
-// drawn without a transform of their own, so a device transform that scales holds the display
-// scale already (as for a picture in device pixels, such as the bevel's); one that does not
-// leaves out the scale of a high-density picture, which the painter applies on top of it.
-QTransform toPicturePixels(QPainter &painter)
-{
-    const QPaintDevice *picture = painter.paintEngine()->paintDevice();
-    const qreal scale = picture != nullptr ? picture->devicePixelRatio() : 1;
-    const QTransform toDevice = painter.deviceTransform();
-    if (scale <= 1 || !qFuzzyCompare(toDevice.m11(), 1) || !qFuzzyCompare(toDevice.m22(), 1))
-        return toDevice;
-    return toDevice * QTransform::fromScale(scale, scale);
-}
-
-} // namespace
 
 TShape::TShape(QWidget *owner)
     : TControl(owner)
@@ -77,6 +50,22 @@ qreal TShape::inset() const
 void TShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paintOn(painter);
+    // Under a bevel, what a shape paints takes its share of the light at once, whatever part of
+    // the window Qt repaints it in.
+    if (paints()) {
+        if (TBevelEffect *bevel = TBevelEffect::over(this))
+            bevel->lightUp(painter, this);
+    }
+}
+
+bool TShape::paints() const
+{
+    return m_fill.kind != BrushKind::None || (m_stroke.kind != BrushKind::None && m_stroke.thickness > 0);
+}
+
+void TShape::paintOn(QPainter &painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const QTransform toDevice = toPicturePixels(painter);
     const QRectF box = onDevicePixels(paintRect(), toDevice);

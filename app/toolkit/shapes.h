@@ -53,6 +53,11 @@ public:
     Toolkit::Stroke stroke() const { return m_stroke; }
     void setStroke(const Toolkit::Stroke &stroke);
 
+    // Whether the shape paints anything: a fill or an outline.
+    bool paints() const;
+    // Paints the shape on a painter set to its own coordinates.
+    void paintOn(QPainter &painter) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     virtual QPainterPath outline(const QRectF &shapeRect) const = 0;

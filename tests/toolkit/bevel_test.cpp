@@ -28,10 +28,9 @@ protected:
         beneath = addFilled<TRectangle>(&form, stage, {0, 0, 80, 80}, Beneath);
         holder = add<TLayout>(&form, stage, {10, 10, 60, 60});
         addFilled<TRectangle>(&form, holder, square.translated(-10, -10), Grey);
-        effect = new TBevelEffect(&form);
+        effect = new TBevelEffect(holder);
         effect->setDirection(45);
         effect->setSize(2);
-        holder->setGraphicsEffect(effect);
         showForm();
     }
 

@@ -276,7 +276,7 @@ TEST_F(TavixWindow, ChildrenStandInTheirLayoutOrderUnderTheirParents)
 // layout fixes is its light's direction and its reach.
 TEST_F(TavixWindow, TheRowsBevelIsLitFrom45DegreesOver2Units)
 {
-    EXPECT_EQ(window->Layout2->graphicsEffect(), window->BevelEffect1);
+    EXPECT_EQ(window->BevelEffect1->parent(), window->Layout2);
     EXPECT_EQ(window->BevelEffect1->direction(), 45);
     EXPECT_EQ(window->BevelEffect1->size(), 2);
 }
