@@ -2,31 +2,36 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows program under Wine on a private X display, driven by real X input.
 
-usage: wine_window_test.py TAVIX_EXE WINE_PREFIX LINUX_TAVIX CASE
+usage: wine_window_test.py TAVIX_EXE WINE_PREFIX LINUX_TAVIX CASE [FONT_PROBE_EXE]
 
 CASE is one of CASES. Wine draws the program into an ordinary X window, so the tools of the Linux
 process tests (Xvfb, openbox, xdotool, import) read and drive it unchanged. The desktop's scale
 under Wine is its DPI (the registry's LogPixels), not QT_SCALE_FACTOR. Where the Linux program is
-the reference, it runs on the same display at the same scale and the two pictures are held
-against each other where neither shows text (Windows rasterises text its own way).
+the reference, it runs on the same display at the same scale, plays the same game, and the two
+programs' pictures are held against each other whole, text included (deal_places.py says how the
+cells and balls, which the two deal differently, are held).
 """
 
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, os.pardir, "process"))
 
 import board  # noqa: E402
+import deal_places  # noqa: E402
+import game_pictures  # noqa: E402
 import wine_prefix  # noqa: E402
 from glyphs import Reader  # noqa: E402
-from xsession import Display, colour_distance, fail, wait_until  # noqa: E402
+from xsession import Display, fail, wait_until  # noqa: E402
 
 SCREEN_WITHIN_S = 20  # a liveness bound for each change to show, not a timing
-# Where no text stands, the two programs' pictures are the same to the last bit: Qt's raster
-# engine and the window's own drawing (the bevel included) give the same pixels on both.
-SAME_PICTURE_TOLERANCE = 0
+# The numbers 1 to 16 and the letters R, L, C and T: what a ball can show.
+BALL_TEXTS = 20
+BALL_DRAWS_AT_MOST = 80  # each draw shows 7 of the 20; missing one after 80 draws is a fault
 # Qt's own command-line options, each of which would change the window if it were read.
 QT_OPTIONS = ["-reverse", "-platform", "offscreen", "-style", "fusion", "-qwindowgeometry", "200x100+0+0"]
 
@@ -89,41 +94,6 @@ def fresh_picture(app, scale):
     return seen[0]
 
 
-def text_free_regions():
-    """Logical boxes where the window shows no text: the ticket with its cells closed, the strips
-    along the top and bottom of every control, the top of the header and the empty white below."""
-    lefts = [x for x, _, _, _ in board.CELLS.values()]
-    tops = [y for _, y, _, _ in board.CELLS.values()]
-    right = max(x + w for x, _, w, _ in board.CELLS.values())
-    bottom = max(y + h for _, y, _, h in board.CELLS.values())
-    regions = {"ticket": (min(lefts) - 6, min(tops) - 6, right - min(lefts) + 12, bottom - min(tops) + 12),
-               "header top": (0, 0, board.WINDOW_SIZE[0], 6)}
-    for name in ("plusOne", "plusTen", "timesTwo", "timesTen", "timesNought", "changeValues", "startLotto"):
-        x, y, w, h = board.PLACES[name]
-        regions[name + " top"] = (x, y, w, 8)
-        regions[name + " bottom"] = (x, y + h - 8, w, 8)
-    show_top = board.SHOW_BUTTON[1]
-    regions["white below"] = (0, show_top - 40, board.WINDOW_SIZE[0], board.WINDOW_SIZE[1] - show_top + 40)
-    return regions
-
-
-def compare_text_free(windows, linux, scale):
-    """The regions, pixel for pixel in device pixels, between the two programs' pictures."""
-    worst = {}
-    for name, (x, y, w, h) in text_free_regions().items():
-        x, y, w, h = board.scaled((x, y, w, h), scale)
-        differing = [(xx, yy) for yy in range(y, y + h) for xx in range(x, x + w)
-                     if colour_distance(windows.pixel(xx, yy), linux.pixel(xx, yy)) > SAME_PICTURE_TOLERANCE]
-        if differing:
-            worst[name] = (len(differing), differing[0])
-    for name, (count, (xx, yy)) in worst.items():
-        print("%s: %d device pixels differ, the first at %d,%d: %06x here, %06x on Linux"
-              % (name, count, xx, yy, windows.pixel(xx, yy), linux.pixel(xx, yy)))
-    if worst:
-        fail("the Windows picture differs from the Linux one in %s" % ", ".join(sorted(worst)))
-    print("%d text-free regions match the Linux picture at scale %d" % (len(text_free_regions()), scale))
-
-
 def check_table_colours(picture, scale):
     """The screen table's colours where the tests read them: every closed cell one flat cell colour
     inside its bevel, "Show" absent."""
@@ -145,18 +115,59 @@ def check_size(app, scale):
         fail("the client area is %dx%d, expected %dx%d" % (app.geometry() + want))
 
 
-def same_as_linux(exe, prefix, linux, dpi, args=()):
+def linux_reference(display, linux, scale, whole_game):
+    """The Linux program's pictures of the first picture and, if asked, of a whole game, and every
+    cell's and ball's inside it showed: before the game it draws new balls until every number and
+    letter has stood on a ball."""
+    app = start_linux(display, linux, scale)
+    recorder = game_pictures.Recorder(app, scale)
+    insides = deal_places.LinuxInsides(scale)
+    last = recorder.first()
+    insides.add(last)
+    for _ in range(BALL_DRAWS_AT_MOST):
+        if insides.distinct("ball") == BALL_TEXTS:
+            break
+        last = recorder.new_balls(last)
+        insides.add(last)
+    else:
+        fail("%d draws of new balls on Linux showed only %d of the %d numbers and letters"
+             % (BALL_DRAWS_AT_MOST, insides.distinct("ball"), BALL_TEXTS))
+    if whole_game:
+        recorder.play(game_pictures.BETS_TO_NOTHING)
+    for _, picture in recorder.pictures:
+        insides.add(picture)
+    app.close_and_expect_success()
+    return recorder.pictures, insides
+
+
+def same_as_linux(exe, prefix, linux, dpi, whole_game=True, args=()):
+    """The Windows program's pictures, through a whole game or of the first picture alone, against
+    the Linux program's at the same scale on the same X server: whole, but for what the two deals
+    put in the cells and on the balls, which is held glyph by glyph."""
     scale = dpi // 96
     with Display() as display:
-        reference = start_linux(display, linux, scale)
-        linux_picture = fresh_picture(reference, scale)
-        reference.close_and_expect_success()
+        reference, insides = linux_reference(display, linux, scale, whole_game)
         app = start_windows(display, exe, prefix, dpi, args)
         check_size(app, scale)
-        picture = fresh_picture(app, scale)
-        check_table_colours(picture, scale)
-        compare_text_free(picture, linux_picture, scale)
+        recorder = game_pictures.Recorder(app, scale)
+        check_table_colours(recorder.first(), scale)
+        if whole_game:
+            recorder.play(game_pictures.BETS_TO_NOTHING)
         app.close_and_expect_success(timeout=30)
+    problems = []
+    for n, ((step, mine), (_, theirs)) in enumerate(zip(recorder.pictures, reference), 1):
+        found = deal_places.compare(step, mine, theirs, insides, scale)
+        if found and os.environ.get("TAVIX_PICTURES_DIR"):  # to look at what differs
+            for side, image in (("windows", mine), ("linux", theirs)):
+                image.save(os.path.join(os.environ["TAVIX_PICTURES_DIR"], "%02d-%s.ppm" % (n, side)))
+        problems += found
+    for problem in problems:
+        print(problem)
+    if problems:
+        fail("%d of %d pictures differ from the Linux program's"
+             % (len({p.split(":")[0] for p in problems}), len(reference)))
+    print("%d pictures at %d DPI are the Linux program's at scale %d, cells and balls glyph by glyph"
+          % (len(reference), dpi, scale))
     print("closed with exit code 0")
 
 
@@ -275,17 +286,55 @@ def cell_index(cell):
     return next(k for k, (x, y, _, _) in board.CELLS.items() if (x, y) == cell)
 
 
+# A machine with a Tahoma of its own: the registry's "Tahoma" is another font, of a higher version.
+FONTS_KEY = r"HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts"
+OTHER_TAHOMA_VERSION = 0x00098000  # 9.5, as other_tahoma.py writes it, in the 'head' table's 16.16
+
+
+def with_other_tahoma(prefix, probe, run):
+    """Runs run(prefix) on a copy of the prefix whose "Tahoma" is another font, once a program
+    there that asks Windows for "Tahoma" gets that font."""
+    scratch = tempfile.mkdtemp(prefix="tavix-other-tahoma-")
+    try:
+        other = os.path.join(scratch, "prefix")
+        shutil.copytree(prefix, other, symlinks=True)
+        fonts = os.path.join(other, "drive_c", "windows", "Fonts")
+        subprocess.run(["/usr/bin/python3", "-B", os.path.join(HERE, os.pardir, "support", "other_tahoma.py"), fonts],
+                       check=True, capture_output=True)
+        env = wine_prefix.wine_env(other)
+        for name, file in (("Tahoma (TrueType)", "tahoma.ttf"), ("Tahoma Bold (TrueType)", "tahomabd.ttf")):
+            subprocess.run(["wine", "reg", "add", FONTS_KEY, "/v", name, "/t", "REG_SZ", "/d", file, "/f"],
+                           env=env, check=True, capture_output=True)
+        subprocess.run(["wineserver", "--kill"], env=env, capture_output=True)
+        found = subprocess.run(["wine", probe, "Tahoma"], env=env, capture_output=True, text=True).stdout.strip()
+        subprocess.run(["wineserver", "--kill"], env=env, capture_output=True)
+        if found != "%08x" % OTHER_TAHOMA_VERSION:
+            fail("Windows in the prefix does not give the other Tahoma for \"Tahoma\" (font version %r)" % found)
+        print("Windows in the prefix gives another font, version 9.5, for \"Tahoma\"")
+        run(other)
+    finally:
+        subprocess.run(["wineserver", "--kill"], env=wine_prefix.wine_env(os.path.join(scratch, "prefix")),
+                       capture_output=True)
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
 CASES = {
-    "first_picture_96dpi": lambda exe, prefix, linux: same_as_linux(exe, prefix, linux, 96),
-    "first_picture_192dpi": lambda exe, prefix, linux: same_as_linux(exe, prefix, linux, 192),
-    "ignores_command_line": lambda exe, prefix, linux: same_as_linux(exe, prefix, linux, 96, QT_OPTIONS),
-    "whole_game_96dpi": lambda exe, prefix, linux: whole_game(exe, prefix),
+    "pictures_of_a_whole_game_96dpi": lambda exe, prefix, linux, probe: same_as_linux(exe, prefix, linux, 96),
+    "pictures_of_a_whole_game_192dpi": lambda exe, prefix, linux, probe: same_as_linux(exe, prefix, linux, 192),
+    "ignores_command_line":
+        lambda exe, prefix, linux, probe: same_as_linux(exe, prefix, linux, 96, whole_game=False, args=QT_OPTIONS),
+    "whole_game_96dpi": lambda exe, prefix, linux, probe: whole_game(exe, prefix),
+    "other_tahoma_whole_game_96dpi": lambda exe, prefix, linux, probe: with_other_tahoma(
+        prefix, probe, lambda other: same_as_linux(exe, other, linux, 96)),
+    "other_tahoma_first_picture_192dpi": lambda exe, prefix, linux, probe: with_other_tahoma(
+        prefix, probe, lambda other: same_as_linux(exe, other, linux, 192, whole_game=False)),
 }
 
 
 def main():
     exe, prefix, linux, case = sys.argv[1:5]
-    CASES[case](exe, prefix, linux)
+    probe = sys.argv[5] if len(sys.argv) > 5 else None
+    CASES[case](exe, prefix, linux, probe)
 
 
 if __name__ == "__main__":
