@@ -38,8 +38,8 @@ IRawElementProviderSimple *windowProvider(QWidget *window)
 {
     static const auto hostProvider = resolved<HostProviderFromHwnd>("UiaHostProviderFromHwnd");
     IRawElementProviderSimple *provider = nullptr;
-    if (hostProvider == nullptr || window->windowHandle() == nullptr
-        || FAILED(hostProvider(reinterpret_cast<HWND>(window->winId()), &provider)))
+    if (hostProvider == nullptr || window->windowHandle() == nullptr ||
+        FAILED(hostProvider(reinterpret_cast<HWND>(window->winId()), &provider)))
         return nullptr;
     return provider;
 }

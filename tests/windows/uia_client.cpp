@@ -14,10 +14,11 @@
 // only as a Wine stub, which raises an exception when called. Under Wine, a call that never
 // returns is a SkipCode too, naming the call: Wine 8's DLL hangs handing a client the children of
 // Qt's providers (its provider thread asks the child for its runtime id, which Qt's providers
-// answer only on the program's main thread, and the answer never comes). Anywhere else a call
-// that never returns is a failure. The COM class CUIAutomation is not
-// registered in a new Wine prefix, so the flat functions are used, each looked up by name:
-// MinGW-w64 has no import library for the DLL.
+// answer only on the program's main thread, while that thread waits for the provider thread to
+// hand the child out). Anywhere else a call that never returns is a failure.
+//
+// The COM class CUIAutomation is not registered in a new Wine prefix, so the flat functions are
+// used, each looked up by name: MinGW-w64 has no import library for the DLL.
 #include <windows.h>
 
 #include <oleauto.h>
@@ -127,12 +128,12 @@ bool resolveAll(Uia &uia)
         lackedHow = "could not be loaded:";
         return false;
     }
-    return resolve(core, "UiaNodeFromHandle", uia.nodeFromHandle) && resolve(core, "UiaNavigate", uia.navigate)
-        && resolve(core, "UiaHUiaNodeFromVariant", uia.nodeFromVariant)
-        && resolve(core, "UiaGetPropertyValue", uia.getPropertyValue)
-        && resolve(core, "UiaNodeRelease", uia.nodeRelease)
-        && resolve(core, "UiaGetPatternProvider", uia.getPatternProvider)
-        && resolve(core, "InvokePattern_Invoke", uia.invoke) && resolve(core, "UiaPatternRelease", uia.patternRelease);
+    return resolve(core, "UiaNodeFromHandle", uia.nodeFromHandle) && resolve(core, "UiaNavigate", uia.navigate) &&
+           resolve(core, "UiaHUiaNodeFromVariant", uia.nodeFromVariant) &&
+           resolve(core, "UiaGetPropertyValue", uia.getPropertyValue) &&
+           resolve(core, "UiaNodeRelease", uia.nodeRelease) &&
+           resolve(core, "UiaGetPatternProvider", uia.getPatternProvider) &&
+           resolve(core, "InvokePattern_Invoke", uia.invoke) && resolve(core, "UiaPatternRelease", uia.patternRelease);
 }
 
 std::string utf8(const wchar_t *text, int length)
@@ -223,8 +224,20 @@ int read(const Uia &uia, Node window)
     return 0;
 }
 
+// Asked about no element, the functions of a press refuse (E_INVALIDARG); a Wine stub raises at
+// once. So what a press lacks is known before the walk to the control.
+void tryPressFunctions(const Uia &uia)
+{
+    Pattern none = nullptr;
+    doing = "UiaGetPatternProvider";
+    uia.getPatternProvider(nullptr, InvokePatternId, &none);
+    doing = "InvokePattern_Invoke";
+    uia.invoke(nullptr);
+}
+
 int invoke(const Uia &uia, Node window, const std::string &wanted)
 {
+    tryPressFunctions(uia);
     Node found = nullptr;
     for (Node child = step(uia, window, NavigateFirstChild); child != nullptr;) {
         Node next = step(uia, child, NavigateNextSibling);

@@ -41,9 +41,9 @@ struct Raised
 
 void PrintTo(const Raised &raised, std::ostream *os)
 {
-    *os << "{" << (raised.onAnElement ? "on an element" : "on nothing") << ", kind " << raised.kind
-        << ", processing " << raised.processing << ", \"" << raised.text.toStdString() << "\", \""
-        << raised.activity.toStdString() << "\"}";
+    *os << "{" << (raised.onAnElement ? "on an element" : "on nothing") << ", kind " << raised.kind << ", processing "
+        << raised.processing << ", \"" << raised.text.toStdString() << "\", \"" << raised.activity.toStdString()
+        << "\"}";
 }
 
 std::vector<Raised> raised;
@@ -134,7 +134,8 @@ TEST_F(UiaNotification, WithoutTheFunctionTheWindowPlaysOn)
     press(QStringLiteral("+1"));
     press(QStringLiteral("+10"));
     EXPECT_EQ(window.get()->Label4->text(), QStringLiteral("11"));
-    EXPECT_EQ(told, (std::vector<QString>{QStringLiteral("Bet: 1, Chips: 499"), QStringLiteral("Bet: 11, Chips: 489")}));
+    EXPECT_EQ(told,
+              (std::vector<QString>{QStringLiteral("Bet: 1, Chips: 499"), QStringLiteral("Bet: 11, Chips: 489")}));
 }
 
 } // namespace

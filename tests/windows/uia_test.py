@@ -64,7 +64,8 @@ class Client:
             fail("uia_client %s did not end within %d s" % (" ".join(args), CLIENT_WITHIN_S))
         out = done.stdout.replace("\r\n", "\n")
         if done.returncode not in (0, SKIP_CODE):
-            fail("uia_client %s ended with code %d: %s" % (" ".join(args), done.returncode, (out + done.stderr).strip()))
+            fail("uia_client %s ended with code %d: %s"
+                 % (" ".join(args), done.returncode, (out + done.stderr).strip()))
         skipped = [line for line in out.splitlines() if line.startswith("SKIP:")]
         if done.returncode == SKIP_CODE and not skipped:
             fail("uia_client %s skipped without saying why: %s" % (" ".join(args), out.strip()))
