@@ -19,7 +19,8 @@ void tellClients(QObject *object, QAccessible::Event type)
 } // namespace
 
 Notice::Notice(TTavix *window)
-    : QObject(window)
+    : QObject(window),
+      m_speech(platformSpeech(window))
 {
 }
 
@@ -39,6 +40,8 @@ void Notice::tell(const QString &message)
     m_up = true;
     tellClients(this, QAccessible::ObjectShow);
     emit told(m_text);
+    if (m_speech)
+        m_speech(m_text);
 }
 
 namespace {

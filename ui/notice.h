@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/platform_speech.h"
+
 #include <QObject>
 #include <QString>
+
+#include <utility>
 
 class QAccessibleInterface;
 
@@ -23,8 +27,11 @@ public:
     QString text() const { return m_text; }
     bool isUp() const { return m_up; }
 
-    // Shows the message as a new notification.
+    // Shows the message as a new notification, and hands it to the platform's speech.
     void tell(const QString &message);
+
+    // In place of the platform's speech (platformSpeech), for a test that hears what it is given.
+    void setSpeech(Speech speech) { m_speech = std::move(speech); }
 
 signals:
     // Once the message is up, for whoever follows the window's notifications in the process.
@@ -33,6 +40,7 @@ signals:
 private:
     QString m_text;
     bool m_up = false;
+    Speech m_speech;
 };
 
 QAccessibleInterface *newNoticeAccessible(Notice *notice);

@@ -61,10 +61,14 @@ public:
             if (iface->role() == QAccessible::Notification && !iface->state().invisible)
                 heard.push_back(iface->text(QAccessible::Name));
         });
+        // What the platform's own speech is handed (on Windows, UI Automation's notification).
+        notice->setSpeech([this](const QString &message) { spoken.push_back(message); });
     }
 
     // Every notification that came up, as a client reads it when it comes.
     std::vector<QString> heard;
+    // Every message handed to the platform's speech.
+    std::vector<QString> spoken;
 
     // The words for a cell as the game holds it: its number or letter, and whether it matched.
     static QString cellWords(int k)
@@ -178,10 +182,15 @@ TEST_P(Told, OnePressOneNotificationInTheWindowsWords)
 {
     GetParam().before(*this);
     heard.clear();
+    spoken.clear();
     GetParam().press(*this);
 
     const QString expected = GetParam().expected(*this);
-    EXPECT_EQ(heard, expected.isEmpty() ? std::vector<QString>{} : std::vector<QString>{expected});
+    const std::vector<QString> once = expected.isEmpty() ? std::vector<QString>{} : std::vector<QString>{expected};
+    EXPECT_EQ(heard, once);
+    // The platform is handed the very words of the notification, once, and nothing for a press
+    // that says nothing.
+    EXPECT_EQ(spoken, once);
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, Told, ::testing::ValuesIn(cases),

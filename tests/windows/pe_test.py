@@ -70,6 +70,10 @@ def check_imports(pe, system32):
     for name in names:
         if name.startswith(("lib", "qt")) or (name not in shipped and not name.startswith("api-ms-win-")):
             problems.append("imports %s, which Windows does not ship" % name)
+    # UI Automation's functions differ between Windows versions (UiaRaiseNotificationEvent came with
+    # Windows 10 1709; Wine 8 lacks it), and a program that imports one its DLL lacks does not
+    # start on Windows: Qt and the program look each one up at run time.
+    expect("imports uiautomationcore.dll", "uiautomationcore.dll" in names, False)
 
 
 def check_version(pe, version, product):
