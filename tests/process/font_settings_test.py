@@ -43,8 +43,11 @@ XFT = "Xft.antialias: 1\nXft.hinting: 1\nXft.hintstyle: hintfull\nXft.rgba: rgb\
 
 
 def clock(env):
-    """One fixed wall clock for the program; its timers keep the real monotonic clock."""
-    env = dict(env, LD_PRELOAD=FAKETIME, FAKETIME="2026-12-13 13:37:00", FAKETIME_DONT_FAKE_MONOTONIC="1")
+    """One fixed wall clock for the program; its timers keep the real monotonic clock, and the
+    times of files stay real (fontconfig holds its caches against them: faked, a first start in a
+    new home could wait for its font cache for good)."""
+    env = dict(env, LD_PRELOAD=FAKETIME, FAKETIME="2026-12-13 13:37:00", FAKETIME_DONT_FAKE_MONOTONIC="1",
+               NO_FAKE_STAT="1")
     if "ASAN_OPTIONS" in env:  # the sanitizer's runtime would insist on being the first library
         env["ASAN_OPTIONS"] += ":verify_asan_link_order=0"
     return env

@@ -231,7 +231,8 @@ TEST_F(TavixWindow, ShowIsAHiddenPushButtonWithARedCaptionInTheButtonFontOfTheSt
     EXPECT_EQ(show->text(), QStringLiteral("Show"));
     EXPECT_EQ(argb(show->palette().color(QPalette::ButtonText).rgba()), argb(ShowCaption));
     EXPECT_EQ(show->styledSettings(), StyledSetting::Family | StyledSetting::Size | StyledSetting::Style);
-    EXPECT_EQ(show->font(), QApplication::font(show));
+    // The style's face, size and weight, rasterised as every text of the window is.
+    EXPECT_EQ(show->font(), Toolkit::withPinnedRendering(QApplication::font(show)));
     EXPECT_TRUE(show->isHidden());
 }
 
