@@ -258,7 +258,9 @@ TEST(TheApplicationObject, IgnoresItsCommandLine)
 {
     EXPECT_EQ(QCoreApplication::arguments().size(), 1) << QCoreApplication::arguments().join(' ').toStdString();
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+#if QT_CONFIG(style_stylesheet) // Qt for Windows is built without style sheets
     EXPECT_TRUE(application().styleSheet().isEmpty()) << application().styleSheet().toStdString();
+#endif
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Runs a Windows test program under Wine on a private X display, for tests that need a window.
 
-usage: on_display.py TEST_EXE WINE_PREFIX
+usage: on_display.py TEST_EXE WINE_PREFIX [ARGUMENTS...]
 
 The program's output and exit code are its own.
 """
@@ -21,11 +21,11 @@ WITHIN_S = 240  # a liveness bound for the whole program under Wine, not a timin
 
 
 def main():
-    exe, prefix = sys.argv[1:3]
+    exe, prefix, arguments = sys.argv[1], sys.argv[2], sys.argv[3:]
     with Display() as display:
         wine_window_test.set_dpi(display, prefix, 96)
         env = display.env(**wine_window_test.wine_env(prefix))
-        return subprocess.run(["wine", exe], env=env, timeout=WITHIN_S).returncode
+        return subprocess.run(["wine", exe, *arguments], env=env, timeout=WITHIN_S).returncode
 
 
 if __name__ == "__main__":
