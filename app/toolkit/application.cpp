@@ -117,7 +117,9 @@ void TApplication::runHandler(const std::function<void()> &handler)
 
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
-    // A last resort for errors from code that does not go through runHandler.
+    // A last resort for errors from code that does not go through runHandler. (Qt for Windows is
+    // built without unwind tables, so there an error cannot come back out through Qt's frames:
+    // every handler of the window's controls goes through runHandler.)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
