@@ -186,12 +186,16 @@ def tree(exe, client_exe, prefix):
         x, y, w, h = board.PLACES["plusOne"]
         app.click(x + w // 2, y + h // 2)
         app.click(*board.centre(board.NUMBER_CELLS[0]))
-        seen = read_until(client, after_presses(), "the clicks")
-        print_tree(seen[1:4] + [c for c in seen if c[1].startswith(FIRST_CELL)],
-                   "after a real click on \"+1\" and on row 1, column 1:")
-        screen.expect_pressed()
-        app.close_and_expect_success(timeout=30)
+        expect_pressed(client, app, screen, "the clicks", "after a real click on \"+1\" and on row 1, column 1:")
     print("closed with exit code 0")
+
+
+def expect_pressed(client, app, screen, presses, heading):
+    """The tree and the screen after "+1" and the first cell were pressed; then the close."""
+    seen = read_until(client, after_presses(), presses)
+    print_tree(seen[1:4] + [c for c in seen if c[1].startswith(FIRST_CELL)], heading)
+    screen.expect_pressed()
+    app.close_and_expect_success(timeout=30)
 
 
 def invoke(exe, client_exe, prefix):
@@ -204,11 +208,8 @@ def invoke(exe, client_exe, prefix):
                 skip(skipped, "only the client's steps before the one its SKIP line names",
                      "a press through the Invoke pattern, and what the window then shows")
             print(out.strip())
-        seen = read_until(client, after_presses(), "the presses through Invoke")
-        print_tree(seen[1:4] + [c for c in seen if c[1].startswith(FIRST_CELL)],
-                   "after \"+1\" and row 1, column 1 pressed through their Invoke pattern:")
-        screen.expect_pressed()
-        app.close_and_expect_success(timeout=30)
+        expect_pressed(client, app, screen, "the presses through Invoke",
+                       "after \"+1\" and row 1, column 1 pressed through their Invoke pattern:")
     print("closed with exit code 0")
 
 
