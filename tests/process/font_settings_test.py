@@ -48,8 +48,8 @@ def clock(env):
     new home could wait for its font cache for good)."""
     env = dict(env, LD_PRELOAD=FAKETIME, FAKETIME="2026-12-13 13:37:00", FAKETIME_DONT_FAKE_MONOTONIC="1",
                NO_FAKE_STAT="1")
-    if "ASAN_OPTIONS" in env:  # the sanitizer's runtime would insist on being the first library
-        env["ASAN_OPTIONS"] += ":verify_asan_link_order=0"
+    if "ASAN_OPTIONS" in os.environ:  # the sanitizer's runtime would insist on being the first library
+        env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":verify_asan_link_order=0"
     return env
 
 
