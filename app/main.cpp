@@ -4,15 +4,18 @@
 
 #include "game/chance.h"
 #include "toolkit/application.h"
+#include "toolkit/phases.h"
 #include "ui/tavix.h"
 
 int main(int argc, char *argv[])
 {
+    Toolkit::markPhase("loaded");
     Brelun::seedRandomSource(); // once, before any part of the toolkit is set up
 
     DesktopSessionGuard session; // a platform that cannot start ends the program in one line
     TApplication Application(argc, argv);
     session.release();
+    Toolkit::markPhase("application");
     Application.Initialize(Brelun::tavixIdentity());
     Brelun::prepareWindow();
     Application.CreateForm(Brelun::Tavix);

@@ -3,6 +3,7 @@
 
 #include "tavix_version.h"
 
+#include "toolkit/phases.h"
 #include "ui/accessibility.h"
 
 #include <QApplication>
@@ -48,7 +49,9 @@ void prepareWindow()
         QFont styleFont(QStringLiteral("Tahoma"));
         styleFont.setPixelSize(12);
         QApplication::setFont(styleFont);
+        Toolkit::markPhase("fonts");
         installAccessibility();
+        Toolkit::markPhase("accessibility");
         return true;
     }();
     (void)prepared;

@@ -8,6 +8,10 @@
 // before the program is spawned to that moment is the start-up. The window is then closed with
 // WM_DELETE_WINDOW and the program's peak resident memory taken from wait4 (ru_maxrss). The runs
 // alternate (game, bare, game, bare...) after one unmeasured warm-up run of each.
+//
+// The benchmark's build of the game marks the phases of its start-up on stderr (see
+// app/toolkit/phases.h): each program gets the moment it was spawned in TAVIX_SPAWN_NS, and the
+// median of each phase's end is printed with the first frame seen from outside.
 #include "xwatch.h"
 
 #include <algorithm>
@@ -17,13 +21,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 extern char **environ;
@@ -46,6 +54,7 @@ struct Sample
 {
     double firstFrameMs;
     double peakMiB;
+    std::vector<std::pair<std::string, double>> phases; // in the order the program marked them
 };
 
 double msSince(Clock::time_point start)
@@ -72,13 +81,88 @@ long reap(pid_t pid, const Program &program)
     return usage.ru_maxrss;
 }
 
+// The program's stderr, read back after it ended: the phases it marked, other lines passed on.
+class StderrPipe
+{
+public:
+    StderrPipe()
+    {
+        if (pipe2(m_ends, O_CLOEXEC) != 0)
+            throw std::runtime_error("cannot make a pipe");
+        fcntl(m_ends[0], F_SETFL, O_NONBLOCK);
+        posix_spawn_file_actions_init(&m_actions);
+        posix_spawn_file_actions_adddup2(&m_actions, m_ends[1], STDERR_FILENO);
+    }
+    ~StderrPipe()
+    {
+        posix_spawn_file_actions_destroy(&m_actions);
+        close(m_ends[0]);
+        if (m_ends[1] >= 0)
+            close(m_ends[1]);
+    }
+    StderrPipe(const StderrPipe &) = delete;
+    StderrPipe &operator=(const StderrPipe &) = delete;
+
+    const posix_spawn_file_actions_t *actions() const { return &m_actions; }
+    void closeWriteEnd()
+    {
+        close(m_ends[1]);
+        m_ends[1] = -1;
+    }
+    // Whatever is waiting in the pipe; called while the program runs, so that it never blocks.
+    void drain()
+    {
+        char buffer[4096];
+        ssize_t n = 0;
+        while ((n = read(m_ends[0], buffer, sizeof buffer)) > 0)
+            m_text.append(buffer, std::size_t(n));
+    }
+    std::vector<std::pair<std::string, double>> phases()
+    {
+        drain();
+        std::vector<std::pair<std::string, double>> marks;
+        std::size_t from = 0;
+        for (std::size_t end; (end = m_text.find('\n', from)) != std::string::npos; from = end + 1) {
+            const std::string line = m_text.substr(from, end - from);
+            const std::size_t space = line.rfind(' ');
+            if (line.rfind("phase ", 0) == 0 && space > 6)
+                marks.emplace_back(line.substr(6, space - 6), std::atof(line.c_str() + space + 1));
+            else
+                std::fprintf(stderr, "%s\n", line.c_str());
+        }
+        return marks;
+    }
+
+private:
+    int m_ends[2] = {-1, -1};
+    posix_spawn_file_actions_t m_actions{};
+    std::string m_text;
+};
+
+// The environment with the moment of the spawn added.
+std::vector<char *> environmentWith(std::string &spawnedAt, Clock::time_point start)
+{
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
+    spawnedAt = "TAVIX_SPAWN_NS=" + std::to_string(ns);
+    std::vector<char *> environment;
+    for (char **entry = environ; *entry != nullptr; ++entry)
+        environment.push_back(*entry);
+    environment.push_back(spawnedAt.data());
+    environment.push_back(nullptr);
+    return environment;
+}
+
 Sample measure(XWatch &x, const Program &program)
 {
     char *argv[] = {const_cast<char *>(program.path.c_str()), nullptr};
     pid_t pid = 0;
+    StderrPipe errors;
+    std::string spawnedAt;
     const auto start = Clock::now();
-    if (posix_spawn(&pid, program.path.c_str(), nullptr, nullptr, argv, environ) != 0)
+    std::vector<char *> environment = environmentWith(spawnedAt, start);
+    if (posix_spawn(&pid, program.path.c_str(), errors.actions(), nullptr, argv, environment.data()) != 0)
         throw std::runtime_error("cannot start " + program.path);
+    errors.closeWriteEnd();
 
     std::optional<xcb_window_t> window;
     while (!window) {
@@ -99,8 +183,10 @@ Sample measure(XWatch &x, const Program &program)
     const double firstFrame = msSince(start);
 
     std::this_thread::sleep_for(300ms); // let the late events of a new window (focus, exposes) in
+    errors.drain();
     x.askToClose(*window);
-    return {firstFrame, double(reap(pid, program)) / 1024.0};
+    const long peakKiB = reap(pid, program);
+    return {firstFrame, double(peakKiB) / 1024.0, errors.phases()};
 }
 
 double median(std::vector<double> values)
@@ -108,6 +194,33 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+// The median end of each phase the game marked, in the order it marks them, and the first frame.
+void printPhases(const std::vector<Sample> &samples)
+{
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<double>> ends;
+    for (const Sample &sample : samples)
+        for (const auto &[name, ms] : sample.phases) {
+            if (!ends.count(name))
+                order.push_back(name);
+            ends[name].push_back(ms);
+        }
+    if (order.empty())
+        return;
+    std::vector<double> frames;
+    for (const Sample &sample : samples)
+        frames.push_back(sample.firstFrameMs);
+    ends["seen on the screen"] = frames;
+    order.push_back("seen on the screen");
+    double previous = 0;
+    std::printf("game's phases, median end and length (ms):\n");
+    for (const std::string &name : order) {
+        const double end = median(ends[name]);
+        std::printf("  %-22s %7.2f %7.2f\n", name.c_str(), end, end - previous);
+        previous = end;
+    }
 }
 
 } // namespace
@@ -143,6 +256,7 @@ int main(int argc, char *argv[])
             frame[p] = median(f);
             memory[p] = median(m);
         }
+        printPhases(samples[0]);
         std::printf("first frame  median of %d: game %.1f ms, bare %.1f ms, game/bare %.2f\n", runs, frame[0], frame[1],
                     frame[0] / frame[1]);
         std::printf("peak memory  median of %d: game %.1f MiB, bare %.1f MiB, game/bare %.2f\n", runs, memory[0],

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/application.h"
+#include "toolkit/phases.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -72,11 +73,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            Toolkit::markPhase("exposed");
             watched->removeEventFilter(this);
             // Queued, so that the expose paints and flushes the frame first.
             QMetaObject::invokeMethod(
                 this,
                 [this] {
+                    Toolkit::markPhase("first frame flushed");
                     m_then();
                     deleteLater();
                 },
@@ -96,12 +99,18 @@ void TApplication::Run()
     if (!m_build)
         return;
     m_mainForm.reset(m_build());
+    Toolkit::markPhase("window built");
     m_mainForm->create();
+    Toolkit::markPhase("native window");
     m_mainForm->show(); // the first picture is the finished window
+    Toolkit::markPhase("shown");
     // The window manager takes the icon as a change of the window's properties at any time;
     // decoding it before the first frame would keep the player waiting for it.
     if (m_icon)
-        new AfterFirstFrame(m_mainForm->windowHandle(), [this] { setWindowIcon(m_icon()); });
+        new AfterFirstFrame(m_mainForm->windowHandle(), [this] {
+            setWindowIcon(m_icon());
+            Toolkit::markPhase("icon");
+        });
     exec();
     m_mainForm.reset();
 }
