@@ -319,7 +319,7 @@ TEST_F(AccessibilityTest, AControlMovedOnScreenIsReadWhereItNowStands)
         if (control.rectangle != &TTavix::Rectangle10)
             expected.emplace_back(control.caption);
         if (control.rectangle == &TTavix::Rectangle11)
-            expected.emplace_back(name(window->Rectangle10));
+            expected.push_back(name(window->Rectangle10).toStdString());
     }
     const std::vector<std::string> names = listedNames();
     ASSERT_GE(names.size(), expected.size());
