@@ -10,31 +10,42 @@
 
 namespace Brelun {
 
-// A control the player presses: the rectangle that takes the press, the label that captions it,
-// the window's handler bound to the press, what a screen reader is told the press was, and the
-// rule it applies. The layout builds and binds each control from its row, its handler applies
-// the row's rule, and a screen reader names the control by the row's caption.
+// A control the player presses, one row of everything the window knows of it: the layout that
+// holds it, the rectangle that takes the press and how it stands and looks, the label that
+// captions it and its text, the window's handler bound to the press, what a screen reader is told
+// the press was, and the rule it applies. The layout builds and binds each control from its row,
+// its handler applies the row's rule, and a screen reader names the control by the row's caption.
 struct PressableControl
 {
     using Handler = void (TTavix::*)(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF);
 
+    TLayout *TTavix::*layout;
     TRectangle *TTavix::*rectangle;
+    QSizeF size;
+    qreal givenLeft; // the controls of a layout stack from the left in the order of these
+    qreal rightMargin;
     TLabel *TTavix::*caption;
+    const char *text;
+    QSizeF captionSize;
+    qreal fontSize;
     Handler handler;
     Pressed::Kind pressed;
     void (*rule)();
 };
 
-// The bet and game controls, in the order they stand on screen.
+// The bet and game controls, in their child order (which is their creation order); they stand on
+// screen in the order of their given left edges: "+1", "+10", "x2", "x10", "x0", then
+// "Change values" and "Start Lotto".
 // clang-format off
 inline constexpr std::array<PressableControl, 7> PressableControls{{
-    {&TTavix::Rectangle10, &TTavix::Label9,  &TTavix::Rectangle10MouseDown, Pressed::Kind::Bet,          [] { pressBet(BetKey::PlusOne); }},
-    {&TTavix::Rectangle14, &TTavix::Label13, &TTavix::Rectangle14MouseDown, Pressed::Kind::Bet,          [] { pressBet(BetKey::PlusTen); }},
-    {&TTavix::Rectangle13, &TTavix::Label12, &TTavix::Rectangle13MouseDown, Pressed::Kind::Bet,          [] { pressBet(BetKey::Double); }},
-    {&TTavix::Rectangle12, &TTavix::Label11, &TTavix::Rectangle12MouseDown, Pressed::Kind::Bet,          [] { pressBet(BetKey::TimesTen); }},
-    {&TTavix::Rectangle11, &TTavix::Label10, &TTavix::Rectangle11MouseDown, Pressed::Kind::Bet,          [] { pressBet(BetKey::Zero); }},
-    {&TTavix::Rectangle15, &TTavix::Label14, &TTavix::Rectangle15MouseDown, Pressed::Kind::ChangeValues, &pressChangeValues},
-    {&TTavix::Rectangle19, &TTavix::Label18, &TTavix::Rectangle19MouseDown, Pressed::Kind::StartLotto,   &pressStartLotto},
+    // layout         rectangle              size       left right caption        text             its size   font  handler                           told as                      rule
+    {&TTavix::Layout4, &TTavix::Rectangle10, {65, 55},  8,   0,  &TTavix::Label9,  "+1",            {57, 41},  22, &TTavix::Rectangle10MouseDown, Pressed::Kind::Bet,          [] { pressBet(BetKey::PlusOne); }},
+    {&TTavix::Layout4, &TTavix::Rectangle11, {65, 55},  300, 0,  &TTavix::Label10, "x0",            {57, 41},  22, &TTavix::Rectangle11MouseDown, Pressed::Kind::Bet,          [] { pressBet(BetKey::Zero); }},
+    {&TTavix::Layout4, &TTavix::Rectangle12, {65, 55},  227, 0,  &TTavix::Label11, "x10",           {60, 41},  22, &TTavix::Rectangle12MouseDown, Pressed::Kind::Bet,          [] { pressBet(BetKey::TimesTen); }},
+    {&TTavix::Layout4, &TTavix::Rectangle13, {65, 55},  154, 0,  &TTavix::Label12, "x2",            {57, 41},  22, &TTavix::Rectangle13MouseDown, Pressed::Kind::Bet,          [] { pressBet(BetKey::Double); }},
+    {&TTavix::Layout4, &TTavix::Rectangle14, {65, 55},  81,  0,  &TTavix::Label13, "+10",           {59, 49},  22, &TTavix::Rectangle14MouseDown, Pressed::Kind::Bet,          [] { pressBet(BetKey::PlusTen); }},
+    {&TTavix::Layout5, &TTavix::Rectangle15, {169, 63}, 8,   0,  &TTavix::Label14, "Change values", {150, 27}, 18, &TTavix::Rectangle15MouseDown, Pressed::Kind::ChangeValues, &pressChangeValues},
+    {&TTavix::Layout5, &TTavix::Rectangle19, {180, 63}, 185, 12, &TTavix::Label18, "Start Lotto",   {177, 27}, 22, &TTavix::Rectangle19MouseDown, Pressed::Kind::StartLotto,   &pressStartLotto},
 }};
 // clang-format on
 
@@ -59,11 +70,6 @@ consteval const PressableControl &rowWhere(Value PressableControl::*column, Valu
             return control;
     }
     throw "no such row";
-}
-
-consteval const PressableControl &pressableOf(TRectangle *TTavix::*rectangle)
-{
-    return rowWhere(&PressableControl::rectangle, rectangle);
 }
 
 consteval const PressableControl &pressableOf(PressableControl::Handler handler)

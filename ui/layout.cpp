@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's fixed layout, one statement per component (a bet or game control with its
-// caption), parents before children and siblings in their child order.
+// The window's fixed layout, one statement per component, parents before children and siblings in
+// their child order; the bet and game controls with their captions come from the control table.
 #include "ui/control_table.h"
 #include "ui/tavix.h"
 
@@ -128,35 +128,23 @@ TLabel *label(QWidget *owner, QWidget *parent, const LabelRow &row)
     return l;
 }
 
-// How a bet or game control looks: its size, given left edge and right margin, and its
-// caption's text, size and font size.
-struct PressableLook
-{
-    QSizeF size;
-    qreal givenLeft;
-    qreal rightMargin;
-    const char *caption;
-    QSizeF captionSize;
-    qreal fontSize;
-};
-
 // A bet or game control: a blue rounded rectangle stacked from the left, with a white bold
 // caption centred on it, its press bound to the handler of its row.
-void pressable(TTavix &window, const PressableControl &control, QWidget *parent, const PressableLook &look)
+void pressable(TTavix &window, const PressableControl &control)
 {
-    auto *rectangle = shape<TRectangle>(&window, parent,
+    auto *rectangle = shape<TRectangle>(&window, window.*control.layout,
                                         {.align = Align::MostLeft,
-                                         .given = {QPointF(look.givenLeft, 0), look.size},
-                                         .margins = {.left = 8, .right = look.rightMargin},
+                                         .given = {QPointF(control.givenLeft, 0), control.size},
+                                         .margins = {.left = 8, .right = control.rightMargin},
                                          .fill = solid(claDeepskyblue),
                                          .stroke = outline(ControlOutline),
                                          .radius = 8});
     window.*control.rectangle = rectangle;
     window.*control.caption = label(&window, rectangle,
                                     {.align = Align::Center,
-                                     .given = {QPointF(0, 0), look.captionSize},
-                                     .text = QString::fromUtf8(look.caption),
-                                     .size = look.fontSize,
+                                     .given = {QPointF(0, 0), control.captionSize},
+                                     .text = QString::fromUtf8(control.text),
+                                     .size = control.fontSize,
                                      .weight = QFont::Bold,
                                      .color = claWhite,
                                      .horz = Qt::AlignHCenter});
@@ -164,6 +152,15 @@ void pressable(TTavix &window, const PressableControl &control, QWidget *parent,
     rectangle->onMouseDown = [&window, handler](TControl *s, Qt::MouseButton b, Qt::KeyboardModifiers k, QPointF p) {
         (window.*handler)(s, b, k, p);
     };
+}
+
+// The controls of one layout, in the order of the control table.
+void pressablesIn(TTavix &window, TLayout *TTavix::*layout)
+{
+    for (const PressableControl &control : PressableControls) {
+        if (control.layout == layout)
+            pressable(window, control);
+    }
 }
 
 } // namespace
@@ -225,15 +222,9 @@ void TTavix::buildControlArea()
 {
     Rectangle9 = shape<TRectangle>(this, Layout6, {.align = Align::HorzCenter, .given = {-4, 0, 393, 255}, .fill = solid(claWhite), .stroke = outline(claWhite)});
     Layout4 = container(this, Rectangle9, Align::None, {7, 16, 378, 55});
-    //                                                            size       left right caption          its size   font
-    pressable(*this, pressableOf(&TTavix::Rectangle10), Layout4, {{65, 55},  8,   0,  "+1",            {57, 41},  22});
-    pressable(*this, pressableOf(&TTavix::Rectangle11), Layout4, {{65, 55},  300, 0,  "x0",            {57, 41},  22});
-    pressable(*this, pressableOf(&TTavix::Rectangle12), Layout4, {{65, 55},  227, 0,  "x10",           {60, 41},  22});
-    pressable(*this, pressableOf(&TTavix::Rectangle13), Layout4, {{65, 55},  154, 0,  "x2",            {57, 41},  22});
-    pressable(*this, pressableOf(&TTavix::Rectangle14), Layout4, {{65, 55},  81,  0,  "+10",           {59, 49},  22});
+    pressablesIn(*this, &TTavix::Layout4);
     Layout5 = container(this, Rectangle9, Align::None, {8, 82, 377, 63});
-    pressable(*this, pressableOf(&TTavix::Rectangle15), Layout5, {{169, 63}, 8,   0,  "Change values", {150, 27}, 18});
-    pressable(*this, pressableOf(&TTavix::Rectangle19), Layout5, {{180, 63}, 185, 12, "Start Lotto",   {177, 27}, 22});
+    pressablesIn(*this, &TTavix::Layout5);
 
     Button1 = new TButton(this);
     Button1->setParent(Layout6);

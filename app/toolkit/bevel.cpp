@@ -209,7 +209,7 @@ void TBevelEffect::lightUp(QPainter &painter, const QWidget *control)
     if (toDevice.type() > QTransform::TxScale || !qFuzzyCompare(toDevice.m11(), toDevice.m22()))
         return;
     const QPointF topLeft = toDevice.map(-QPointF(control->mapTo(holder, QPoint(0, 0))));
-    const QPointF pixel(std::floor(topLeft.x() + 1e-6), std::floor(topLeft.y() + 1e-6));
+    const QPointF pixel(Toolkit::pixelHolding(topLeft.x()), Toolkit::pixelHolding(topLeft.y()));
     const QImage &layer = light(holder, topLeft - pixel, toDevice.m11());
     // The layer's pixels are the device's own: laid at the logical point of its first pixel, it
     // covers them one for one.

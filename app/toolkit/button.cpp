@@ -2,7 +2,6 @@
 #include "toolkit/button.h"
 
 #include "toolkit/application.h"
-#include "toolkit/scaleddown.h"
 
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -38,13 +37,6 @@ QStyle *portableStyle()
 }
 
 } // namespace
-
-bool TButton::event(QEvent *event)
-{
-    if (event->type() == QEvent::Paint && ScaledDown::leavesPaintingToForm(this))
-        return true;
-    return QPushButton::event(event);
-}
 
 TButton::TButton(QWidget *owner)
     : QPushButton(owner)

@@ -2,11 +2,11 @@
 #include "toolkit/control.h"
 
 #include "toolkit/application.h"
-#include "toolkit/scaleddown.h"
+#include "toolkit/devicepixels.h"
+#include "toolkit/presses.h"
 
 #include <QEvent>
 #include <QMouseEvent>
-#include <QPointer>
 
 #include <algorithm>
 #include <utility>
@@ -21,24 +21,11 @@ namespace {
 
 int loadingDepth = 0;
 
-// The control that the last left press went to, to tell a double click from two quick clicks on
-// two controls.
-QPointer<TControl> lastLeftPress;
-
-// The whole-unit widget geometry for a place in logical units: edges are rounded, not sizes,
-// so that neighbours that touch stay touching.
-QRect roundedGeometry(const QRectF &r)
-{
-    const int left = qRound(r.left());
-    const int top = qRound(r.top());
-    return {left, top, qRound(r.right()) - left, qRound(r.bottom()) - top};
-}
-
 } // namespace
 
 TControl::TControl(QWidget *owner)
 {
-    setGeometry(roundedGeometry(m_bounds));
+    setGeometry(Toolkit::edgesOnPixels(m_bounds));
     // A control that never got a parent still goes with its owner; one that did goes with
     // its parent, and so with the owner's tree.
     if (owner != nullptr) {
@@ -76,7 +63,7 @@ void TControl::setBounds(const QRectF &bounds)
         return;
     const bool resized = m_bounds.size() != bounds.size();
     m_bounds = bounds;
-    const QRect geometry = roundedGeometry(bounds);
+    const QRect geometry = Toolkit::edgesOnPixels(bounds);
     m_paintOffset = bounds.topLeft() - QPointF(geometry.topLeft());
     setGeometry(geometry);
     update();
@@ -128,8 +115,6 @@ void TControl::parentNeedsLayout() const
 
 bool TControl::event(QEvent *event)
 {
-    if (event->type() == QEvent::Paint && ScaledDown::leavesPaintingToForm(this))
-        return true;
     // A shown or hidden aligned child gives or takes back its room.
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
         parentNeedsLayout();
@@ -143,13 +128,11 @@ void TControl::mousePressEvent(QMouseEvent *event)
 
 void TControl::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The toolkit delivers the second press of a double click as this event alone. It pairs
-    // presses by time and distance only, so two quick clicks on neighbouring controls come as a
-    // press on one and a "double click" on the other: that is a first press of its own.
-    press(event, lastLeftPress == this);
+    // Qt delivers the second press of a double click as this event alone.
+    press(event, true);
 }
 
-void TControl::press(QMouseEvent *event, bool secondOfDoubleClick)
+void TControl::press(QMouseEvent *event, bool doubleClickEvent)
 {
     // The left, right and middle buttons press a control; a mouse's side buttons do not.
     const Qt::MouseButton button = event->button();
@@ -160,10 +143,8 @@ void TControl::press(QMouseEvent *event, bool secondOfDoubleClick)
     }
     // Only the left button makes or spoils a click: a right or middle press while the left is
     // held fires its own mouse-down and leaves the click to the left button's release.
-    if (button == Qt::LeftButton) {
-        m_clickPending = !secondOfDoubleClick;
-        lastLeftPress = this;
-    }
+    if (button == Qt::LeftButton)
+        m_clickPending = !Presses::tookLeftPress(this, doubleClickEvent);
     if (onMouseDown) {
         TApplication::runHandler([&] { onMouseDown(this, event->button(), event->modifiers(), event->position()); });
     }

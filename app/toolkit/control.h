@@ -70,7 +70,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void press(QMouseEvent *event, bool secondOfDoubleClick);
+    void press(QMouseEvent *event, bool doubleClickEvent);
     void parentNeedsLayout() const;
 
     QRectF m_bounds{0, 0, 50, 50};

@@ -4,6 +4,36 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <climits>
+#include <cmath>
+
+int Toolkit::edgeOnPixels(qreal at)
+{
+    return qRound(at);
+}
+
+QRect Toolkit::edgesOnPixels(const QRectF &box)
+{
+    const int left = edgeOnPixels(box.left());
+    const int top = edgeOnPixels(box.top());
+    return {left, top, edgeOnPixels(box.right()) - left, edgeOnPixels(box.bottom()) - top};
+}
+
+int Toolkit::pixelHolding(qreal at)
+{
+    return static_cast<int>(std::floor(at + 1e-6));
+}
+
+int Toolkit::unitHolding(int pixel, qreal scale)
+{
+    auto unit = static_cast<int>(std::floor((pixel + 0.5) / scale));
+    while (edgeOnPixels((unit + 1) * scale) <= pixel)
+        ++unit;
+    while (unit > INT_MIN && edgeOnPixels(unit * scale) > pixel)
+        --unit;
+    return unit;
+}
+
 // A box with its edges moved to the nearest device pixel boundaries. At a fractional display
 // scale an edge would otherwise fall inside a device pixel that the neighbouring band's
 // antialiased edge shares, and a seam of the colour beneath would show between them; on
@@ -12,10 +42,7 @@ QRectF Toolkit::onDevicePixels(const QRectF &box, const QTransform &toDevice)
 {
     if (toDevice.type() > QTransform::TxScale || !toDevice.isInvertible())
         return box;
-    const QRectF device = toDevice.mapRect(box);
-    const QRectF snapped(QPointF(qRound(device.left()), qRound(device.top())),
-                         QPointF(qRound(device.right()), qRound(device.bottom())));
-    return toDevice.inverted().mapRect(snapped);
+    return toDevice.inverted().mapRect(QRectF(edgesOnPixels(toDevice.mapRect(box))));
 }
 
 // From the shape's logical coordinates to the pixels of what the painter draws on. Shapes are
@@ -31,4 +58,3 @@ QTransform Toolkit::toPicturePixels(QPainter &painter)
         return toDevice;
     return toDevice * QTransform::fromScale(scale, scale);
 }
-

@@ -3,19 +3,18 @@
 
 #include "toolkit/application.h"
 #include "toolkit/control.h"
+#include "toolkit/presses.h"
 #include "toolkit/scaleddown.h"
 #include "toolkit/x11edges.h"
 
-#include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 
-#include <algorithm>
-#include <climits>
-#include <cmath>
-
 TForm::TForm(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent),
+      m_presses(new Presses(this)),
+      m_scaledDown(new ScaledDownPainting(this))
 {
     X11Edges::mend(this);
 }
@@ -26,55 +25,10 @@ void TForm::create()
         TApplication::runHandler([this] { onCreate(this); });
 }
 
-namespace {
-
-// The point of a press as the toolkit must see it to find the control painted on its device
-// pixel. The toolkit finds the control under a press at the nearest whole logical point, but a
-// control's painted edges lie where its whole logical edges fall in device pixels, rounded: at
-// scale 2 the pixel just left of a control, at half a unit from its edge, rounded into it. So
-// the point moves into the logical unit whose device pixels hold it, as little as it can.
-QPointF onItsDevicePixel(QPointF at, qreal scale)
-{
-    const auto unitOf = [scale](qreal logical) {
-        const int device = static_cast<int>(std::floor(logical * scale + 1e-6));
-        auto unit = static_cast<int>(std::floor((device + 0.5) / scale));
-        while (qRound((unit + 1) * scale) <= device)
-            ++unit;
-        while (unit > INT_MIN && qRound(unit * scale) > device)
-            --unit;
-        return std::clamp(logical, unit - 0.5, unit + 0.4999);
-    };
-    return {unitOf(at.x()), unitOf(at.y())};
-}
-
-// A mouse event as the window system gave it, at another point. The press that makes a double
-// click keeps that mark: the toolkit notes the control under it without handing it the press, and
-// gives the double-click event that follows to that control, as the second press.
-class MovedMouseEvent : public QMouseEvent
-{
-public:
-    MovedMouseEvent(const QMouseEvent &original, QPointF at)
-        : QMouseEvent(original.type(), at, at, original.globalPosition() + (at - original.position()),
-                      original.button(), original.buttons(), original.modifiers(), original.pointingDevice())
-    {
-        m_doubleClick = original.flags().testFlag(Qt::MouseEventCreatedDoubleClick);
-        setTimestamp(original.timestamp());
-    }
-};
-
-bool isPressOrRelease(QEvent::Type type)
-{
-    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-           type == QEvent::MouseButtonDblClick;
-}
-
-} // namespace
-
 void TForm::showEvent(QShowEvent *event)
 {
+    m_presses->watch();
     if (QWindow *window = windowHandle()) {
-        window->removeEventFilter(this); // once, whichever show this is
-        window->installEventFilter(this);
         connect(window, &QWindow::screenChanged, this, &TForm::keepLogicalSize, Qt::UniqueConnection);
     }
     QWidget::showEvent(event);
@@ -102,28 +56,12 @@ void TForm::keepLogicalSize()
         Qt::QueuedConnection);
 }
 
-bool TForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != windowHandle() || m_redelivering || !isPressOrRelease(event->type()))
-        return QWidget::eventFilter(watched, event);
-    auto *mouse = static_cast<QMouseEvent *>(event);
-    const QPointF at = onItsDevicePixel(mouse->position(), devicePixelRatioF());
-    if (at == mouse->position())
-        return false;
-    MovedMouseEvent moved(*mouse, at);
-    m_redelivering = true;
-    QCoreApplication::sendEvent(watched, &moved);
-    m_redelivering = false;
-    event->setAccepted(moved.isAccepted());
-    return true;
-}
-
 void TForm::paintEvent(QPaintEvent *)
 {
-    if (!ScaledDown::leavesPaintingToForm(this))
+    if (!m_scaledDown->drawsPicture())
         return; // the controls paint themselves
     QPainter painter(this);
-    ScaledDown::drawChildren(this, painter);
+    m_scaledDown->drawChildren(painter);
 }
 
 void TForm::resizeEvent(QResizeEvent *event)

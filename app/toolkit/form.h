@@ -5,6 +5,9 @@
 
 #include <functional>
 
+class Presses;
+class ScaledDownPainting;
+
 // A window of the application. Its creation handler runs once, after the window's stored
 // layout is built and before it is shown.
 class TForm : public QWidget
@@ -20,7 +23,6 @@ public:
     void create();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -28,5 +30,6 @@ protected:
 private:
     void keepLogicalSize();
 
-    bool m_redelivering = false;
+    Presses *m_presses;
+    ScaledDownPainting *m_scaledDown;
 };

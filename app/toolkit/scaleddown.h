@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class QPaintDevice;
+#include <QObject>
+
 class QPainter;
 class QWidget;
 
@@ -9,13 +10,22 @@ class QWidget;
 // it paints every widget at full size and at its unscaled offset, so most of a window falls
 // outside its smaller device picture. Below that scale a form draws its whole tree into a
 // picture at scale 1 and shrinks that onto the screen, and its controls paint only into that
-// picture.
-namespace ScaledDown {
+// picture. This is the one place that decides it: it holds back every paint event of the form's
+// controls, whatever their class, except while it draws them into its picture.
+class ScaledDownPainting : public QObject
+{
+public:
+    explicit ScaledDownPainting(QWidget *form);
 
-// Whether a widget shown on this device must leave its painting to its form.
-bool leavesPaintingToForm(const QPaintDevice *device);
+    // Whether the form draws its controls' picture itself, at its present scale.
+    bool drawsPicture() const;
+    // Draws the form's children, shrunk to the form's scale, with the form's painter.
+    void drawChildren(QPainter &painter);
 
-// Draws a form's children, shrunk to the form's scale, with the form's painter.
-void drawChildren(QWidget *form, QPainter &painter);
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
-} // namespace ScaledDown
+private:
+    QWidget *m_form;
+    bool m_drawing = false;
+};

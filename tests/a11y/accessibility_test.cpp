@@ -3,6 +3,7 @@
 #include "ui/tavix.h"
 
 #include "game/state.h"
+#include "support/screen_table.h"
 #include "support/tavix_window.h"
 
 #include <QAccessible>
@@ -79,9 +80,8 @@ protected:
                 order.push_back(RR[4 * row + 1 - column]); // number cells run right to left
             order.push_back(RR[16 + row]);
         }
-        for (QObject *control : {window->Rectangle10, window->Rectangle14, window->Rectangle13, window->Rectangle12,
-                                 window->Rectangle11, window->Rectangle15, window->Rectangle19})
-            order.push_back(control);
+        for (const auto &control : tavix_test::screen::controlsOnScreen())
+            order.push_back(window->*control.rectangle);
         return order;
     }
 
@@ -109,12 +109,10 @@ TEST_F(AccessibilityTest, DisplaysReadTheirCaptionAndValue)
 
 TEST_F(AccessibilityTest, BetAndGameControlsAreButtonsNamedByTheirCaptions)
 {
-    const std::pair<TRectangle *, const char *> controls[] = {
-        {window->Rectangle10, "+1"}, {window->Rectangle14, "+10"}, {window->Rectangle13, "x2"},
-        {window->Rectangle12, "x10"}, {window->Rectangle11, "x0"}, {window->Rectangle15, "Change values"},
-        {window->Rectangle19, "Start Lotto"}};
-    for (const auto &[control, caption] : controls) {
-        SCOPED_TRACE(caption);
+    for (const auto &row : tavix_test::screen::controls) {
+        SCOPED_TRACE(row.caption);
+        TRectangle *control = window->*row.rectangle;
+        const char *caption = row.caption;
         EXPECT_EQ(of(control)->role(), QAccessible::Button);
         EXPECT_EQ(name(control), caption);
         ASSERT_NE(of(control)->actionInterface(), nullptr);
@@ -244,7 +242,8 @@ TEST_F(AccessibilityTest, TheWindowListsWhatItShowsInReadingOrder)
             names.push_back(QStringLiteral("Row %1, column %2, closed").arg(row).arg(column).toStdString());
         names.push_back(QStringLiteral("Row %1, letter, closed").arg(row).toStdString());
     }
-    names.insert(names.end(), {"+1", "+10", "x2", "x10", "x0", "Change values", "Start Lotto"});
+    for (const auto &control : tavix_test::screen::controlsOnScreen())
+        names.emplace_back(control.caption);
     EXPECT_EQ(listedNames(), names);
 }
 
@@ -315,10 +314,17 @@ TEST_F(AccessibilityTest, AControlMovedOnScreenIsReadWhereItNowStands)
     window->Rectangle10->setPosition({1000, window->Rectangle10->bounds().top()});
     ASSERT_GT(window->Rectangle10->x(), window->Rectangle11->x());
 
+    std::vector<std::string> expected; // the controls as they stood, "+1" last among the bet controls
+    for (const auto &control : tavix_test::screen::controlsOnScreen()) {
+        if (control.rectangle != &TTavix::Rectangle10)
+            expected.emplace_back(control.caption);
+        if (control.rectangle == &TTavix::Rectangle11)
+            expected.push_back(name(window->Rectangle10).toStdString());
+    }
     const std::vector<std::string> names = listedNames();
-    ASSERT_GE(names.size(), 7U);
-    const std::vector<std::string> controls(names.end() - 7, names.end());
-    EXPECT_EQ(controls, (std::vector<std::string>{"+10", "x2", "x10", "x0", "+1", "Change values", "Start Lotto"}));
+    ASSERT_GE(names.size(), expected.size());
+    const std::vector<std::string> controls(names.end() - std::ssize(expected), names.end());
+    EXPECT_EQ(controls, expected);
 }
 
 TEST_F(AccessibilityTest, AResizedWindowReadsTheSame)

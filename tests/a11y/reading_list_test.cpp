@@ -3,11 +3,13 @@
 // been read, whatever moves on screen must still be read where it now stands.
 #include "ui/tavix.h"
 
+#include "support/screen_table.h"
 #include "support/tavix_window.h"
 
 #include <QAccessible>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,17 +18,45 @@ using namespace Brelun;
 
 namespace {
 
-// The bet and game controls, the last seven things the window lists while "Show" is down.
+namespace screen = tavix_test::screen;
+
+// The bet and game controls, the last things the window lists while "Show" is down.
 std::vector<std::string> controlsAsRead(TTavix *window)
 {
     QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(window);
     std::vector<std::string> names;
     for (int i = 0; i < frame->childCount(); ++i)
         names.push_back(frame->child(i)->text(QAccessible::Name).toStdString());
-    return {names.end() - std::min<std::ptrdiff_t>(7, std::ssize(names)), names.end()};
+    return {names.end() - std::min(std::ssize(screen::controls), std::ssize(names)), names.end()};
 }
 
-const std::vector<std::string> AsLaidOut{"+1", "+10", "x2", "x10", "x0", "Change values", "Start Lotto"};
+// The captions of the controls of a layout, as they stand on screen.
+std::vector<std::string> captionsIn(TLayout *TTavix::*layout)
+{
+    std::vector<std::string> captions;
+    for (const screen::Control &control : screen::controlsOnScreen()) {
+        if (control.layout == layout)
+            captions.emplace_back(control.caption);
+    }
+    return captions;
+}
+
+std::vector<std::string> joined(std::vector<std::string> first, const std::vector<std::string> &second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// The bet controls (Layout4) above the game controls (Layout5).
+const std::vector<std::string> AsLaidOut = joined(captionsIn(&TTavix::Layout4), captionsIn(&TTavix::Layout5));
+
+// The bet controls with the first of them ("+1") moved to the end of its row.
+std::vector<std::string> firstBetLast()
+{
+    std::vector<std::string> bets = captionsIn(&TTavix::Layout4);
+    std::rotate(bets.begin(), bets.begin() + 1, bets.end());
+    return joined(bets, captionsIn(&TTavix::Layout5));
+}
 
 struct MoveCase
 {
@@ -70,10 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Given a left edge past the others', "+1" stacks last in its row.
         MoveCase{"AControlWithinItsRow",
                  [](TTavix &w) { w.Rectangle10->setPosition({1000, w.Rectangle10->bounds().top()}); },
-                 {"+10", "x2", "x10", "x0", "+1", "Change values", "Start Lotto"}},
+                 firstBetLast()},
         // The row of bet controls, moved below the game controls, takes its controls with it.
         MoveCase{"ARowThatHoldsControls", [](TTavix &w) { w.Layout4->setPosition({7, 160}); },
-                 {"Change values", "Start Lotto", "+1", "+10", "x2", "x10", "x0"}}),
+                 joined(captionsIn(&TTavix::Layout5), captionsIn(&TTavix::Layout4))}),
     [](const ::testing::TestParamInfo<MoveCase> &info) { return std::string(info.param.name); });
 
 } // namespace

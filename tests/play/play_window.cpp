@@ -10,25 +10,16 @@ namespace play {
 
 using namespace Brelun;
 
+// The control's row of the screen table: the controls stand on screen in the order of Control.
+const screen::Control &rowOf(Control control)
+{
+    static const std::vector<screen::Control> onScreen = screen::controlsOnScreen();
+    return onScreen.at(static_cast<std::size_t>(control));
+}
+
 const char *nameOf(Control control)
 {
-    switch (control) {
-    case Control::PlusOne:
-        return "+1";
-    case Control::PlusTen:
-        return "+10";
-    case Control::Double:
-        return "x2";
-    case Control::TimesTen:
-        return "x10";
-    case Control::Zero:
-        return "x0";
-    case Control::ChangeValues:
-        return "Change values";
-    case Control::StartLotto:
-        return "Start Lotto";
-    }
-    return "?";
+    return rowOf(control).caption;
 }
 
 void PrintTo(Control control, std::ostream *os)
@@ -38,23 +29,7 @@ void PrintTo(Control control, std::ostream *os)
 
 QRect placeOf(Control control)
 {
-    switch (control) {
-    case Control::PlusOne:
-        return screen::plusOne;
-    case Control::PlusTen:
-        return screen::plusTen;
-    case Control::Double:
-        return screen::timesTwo;
-    case Control::TimesTen:
-        return screen::timesTen;
-    case Control::Zero:
-        return screen::timesNought;
-    case Control::ChangeValues:
-        return screen::changeValues;
-    case Control::StartLotto:
-        return screen::startLotto;
-    }
-    return {};
+    return rowOf(control).place;
 }
 
 std::int32_t wrapped(std::int64_t exact)
@@ -125,23 +100,7 @@ QWindow *PlayWindow::handle() const
 
 QWidget *PlayWindow::controlWidget(Control control) const
 {
-    switch (control) {
-    case Control::PlusOne:
-        return w->Rectangle10;
-    case Control::PlusTen:
-        return w->Rectangle14;
-    case Control::Double:
-        return w->Rectangle13;
-    case Control::TimesTen:
-        return w->Rectangle12;
-    case Control::Zero:
-        return w->Rectangle11;
-    case Control::ChangeValues:
-        return w->Rectangle15;
-    case Control::StartLotto:
-        return w->Rectangle19;
-    }
-    return nullptr;
+    return w->*rowOf(control).rectangle;
 }
 
 QWidget *PlayWindow::widgetAt(QPoint point) const

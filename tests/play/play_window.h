@@ -41,7 +41,8 @@ namespace screen = tavix_test::screen;
 inline constexpr QRgb Normal = tavix_test::colours::NormalText;
 inline constexpr QRgb Highlight = tavix_test::colours::Highlight;
 
-// The seven pressable controls below the ticket.
+// The seven pressable controls below the ticket, in the order they stand on screen (the screen
+// table gives each its caption, place and rectangle).
 enum class Control { PlusOne, PlusTen, Double, TimesTen, Zero, ChangeValues, StartLotto };
 inline constexpr std::array AllControls{Control::PlusOne,  Control::PlusTen,      Control::Double,    Control::TimesTen,
                                         Control::Zero,     Control::ChangeValues, Control::StartLotto};

@@ -28,8 +28,8 @@ APPEAR_WITHIN_S = 30
 CHANGE_WITHIN_S = 10
 
 DISPLAYS = ("Win: 0", "Bet: 0", "Chips: 500")
-BET_CONTROLS = ("+1", "+10", "x2", "x10", "x0")
-GAME_CONTROLS = ("Change values", "Start Lotto")
+# The bet and game controls, named by their captions, as they stand on screen.
+CONTROLS = tuple(control["caption"] for control in board.CONTROLS_ON_SCREEN)
 # The ticket row by row, each row from the left: four number cells, then the letter.
 CELL_NAMES = [name for r in range(1, 5)
               for name in ["Row %d, column %d, closed" % (r, c) for c in range(1, 5)] + ["Row %d, letter, closed" % r]]
@@ -37,7 +37,7 @@ BALL_NAMES = [re.compile(r"^Ball %d, ([1-9]|1[0-6])$" % j) for j in range(1, 7)]
 # What a sighted player reads, top to bottom and left to right, each with its role: names that
 # depend on the draw are patterns.
 READING_ORDER = [("label", d) for d in DISPLAYS] + [("label", b) for b in BALL_NAMES] \
-    + [("push button", c) for c in CELL_NAMES] + [("push button", c) for c in BET_CONTROLS + GAME_CONTROLS]
+    + [("push button", c) for c in CELL_NAMES] + [("push button", c) for c in CONTROLS]
 # Never on screen, or read with the display they stand by: the templates' "8", the captions.
 NOT_OBJECTS = ("8", "Win:", "Bet:", "Chips:")
 

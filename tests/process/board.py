@@ -12,30 +12,43 @@ TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "sup
 
 
 def read_table(path):
-    """The table's places, cells, balls (each (left, top, width, height)) and colours (0xAARRGGBB)."""
-    places, cells, balls, colours = {}, {}, {}, {}
+    """The table's places, cells, balls (each (left, top, width, height)), colours (0xAARRGGBB) and
+    bet and game controls (each a dict of key, place, caption and the names of its rectangle and
+    caption label, in the table's order); a control's place is among the places under its key."""
+    places, cells, balls, colours, controls = {}, {}, {}, {}, []
     with open(path, encoding="utf-8") as table:
         for number, line in enumerate(table, 1):
             fields = line.split()
             if not fields or fields[0].startswith("#"):
                 continue
             kind, key, values = fields[0], fields[1] if len(fields) > 1 else "", fields[2:]
+            if kind == "control" and len(fields) >= 15:
+                if key in places:
+                    raise ValueError("%s:%d: a second row for place %s" % (path, number, key))
+                places[key] = tuple(int(v) for v in fields[2:6])
+                controls.append({"key": key, "place": places[key], "layout": fields[6], "rectangle": fields[7],
+                                 "label": fields[8], "caption_place": tuple(int(v) for v in fields[9:13]),
+                                 "font": int(fields[13]), "caption": " ".join(fields[14:])})
+                continue
             if kind == "colour" and len(values) == 1 and len(values[0]) == 8:
                 colours[key] = int(values[0], 16)
                 continue
             into = {"place": places, "cell": cells, "ball": balls}.get(kind)
             if into is None or len(values) != 4:
-                raise ValueError("%s:%d: a row that is no place, cell, ball or colour" % (path, number))
+                raise ValueError("%s:%d: a row that is no place, cell, ball, colour or control" % (path, number))
             key = key if kind == "place" else int(key)
             if key in into:
                 raise ValueError("%s:%d: a second row for %s %s" % (path, number, kind, key))
             into[key] = tuple(int(v) for v in values)
     if sorted(cells) != list(range(1, 21)) or sorted(balls) != list(range(1, 8)):
         raise ValueError("%s: the table lacks a cell or a ball" % path)
-    return places, cells, balls, colours
+    return places, cells, balls, colours, controls
 
 
-PLACES, CELLS, BALLS, COLOURS = read_table(TABLE)
+PLACES, CELLS, BALLS, COLOURS, CONTROLS = read_table(TABLE)
+
+# The controls as they stand on screen, line by line from the top, each line from the left.
+CONTROLS_ON_SCREEN = sorted(CONTROLS, key=lambda control: (control["place"][1], control["place"][0]))
 
 CELL_SIZE = CELLS[1][2:]
 CELL_FILL = COLOURS["CellFill"] & 0xFFFFFF

@@ -161,7 +161,8 @@ TEST_F(BoldCaptions, StandWithTheirInkCentredInTheirBoxes)
 {
     const TTavix &w = *window;
     const QImage image = picture();
-    for (const TLabel *caption : {w.Label9, w.Label13, w.Label12, w.Label11, w.Label10, w.Label14, w.Label18}) {
+    for (const tavix_test::screen::Control &row : tavix_test::screen::controls) {
+        const TLabel *caption = w.*row.captionLabel;
         SCOPED_TRACE(caption->text().toStdString());
         const QRectF box = tavix_test::boundsOnScreen(caption, window);
         const auto [left, right] = inkColumns(image, deviceBox(box, scale()), scale());

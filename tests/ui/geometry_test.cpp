@@ -63,23 +63,25 @@ std::vector<Place> fixedLayout()
         {COMPONENT(Rectangle9), {-4, 395, 393, 255}, {53, 395, 393, 255}},
         {COMPONENT(Layout4), {3, 411, 378, 55}, {60, 411, 378, 55}},
         {COMPONENT(Layout5), {4, 477, 377, 63}, {61, 477, 377, 63}},
-        {COMPONENT(Rectangle10), screen::plusOne, centredAt500(screen::plusOne)},
-        {COMPONENT(Rectangle14), screen::plusTen, centredAt500(screen::plusTen)},
-        {COMPONENT(Rectangle13), screen::timesTwo, centredAt500(screen::timesTwo)},
-        {COMPONENT(Rectangle12), screen::timesTen, centredAt500(screen::timesTen)},
-        {COMPONENT(Rectangle11), screen::timesNought, centredAt500(screen::timesNought)},
-        {COMPONENT(Rectangle15), screen::changeValues, centredAt500(screen::changeValues)},
-        {COMPONENT(Rectangle19), screen::startLotto, centredAt500(screen::startLotto)},
-        // Captions centred in their controls at trunc((control - label) / 2).
-        {COMPONENT(Label9), {15, 418, 57, 41}, {72, 418, 57, 41}},
-        {COMPONENT(Label13), {87, 414, 59, 49}, {144, 414, 59, 49}},
-        {COMPONENT(Label12), {161, 418, 57, 41}, {218, 418, 57, 41}},
-        {COMPONENT(Label11), {232, 418, 60, 41}, {289, 418, 60, 41}},
-        {COMPONENT(Label10), {307, 418, 57, 41}, {364, 418, 57, 41}},
-        {COMPONENT(Label14), {21, 495, 150, 27}, {78, 495, 150, 27}},
-        {COMPONENT(Label18), {190, 495, 177, 27}, {247, 495, 177, 27}},
         {COMPONENT(Button1), screen::show, screen::show},
     };
+}
+
+// The bet and game controls and their captions, each caption centred in its control at
+// trunc((control - label) / 2), all moved with Rectangle9.
+std::vector<Place> controls()
+{
+    std::vector<Place> places;
+    for (const screen::Control &control : screen::controls) {
+        const auto rectangle = control.rectangle;
+        const auto caption = control.captionLabel;
+        places.push_back({std::string(control.key), [rectangle](const TTavix &w) -> const QWidget * { return w.*rectangle; },
+                          control.place, centredAt500(control.place)});
+        places.push_back({std::string(control.key) + " caption",
+                          [caption](const TTavix &w) -> const QWidget * { return w.*caption; }, control.captionPlace,
+                          centredAt500(control.captionPlace)});
+    }
+    return places;
 }
 
 #undef COMPONENT
@@ -116,6 +118,8 @@ std::vector<Place> board()
 std::vector<Place> everyPlace()
 {
     std::vector<Place> places = fixedLayout();
+    const std::vector<Place> pressable = controls();
+    places.insert(places.end(), pressable.begin(), pressable.end());
     const std::vector<Place> cells = board();
     places.insert(places.end(), cells.begin(), cells.end());
     return places;

@@ -64,12 +64,6 @@ std::vector<LookProbe> shapeLooks()
     return probes;
 }
 
-// The bet and game controls, left to right.
-constexpr std::array<std::pair<const char *, QRect>, 7> controls{{
-    {"+1", screen::plusOne}, {"+10", screen::plusTen}, {"x2", screen::timesTwo}, {"x10", screen::timesTen},
-    {"x0", screen::timesNought}, {"Change values", screen::changeValues}, {"Start Lotto", screen::startLotto},
-}};
-
 struct LabelLook
 {
     std::string name;
@@ -102,14 +96,20 @@ std::vector<LabelLook> labels()
         {LABEL(Label2), "8", 20, false, Black, none, centred, Align::Center, true},
         // The cell template takes its colour from the style: black, as the layout's own.
         {LABEL(Label1), "8", 33, false, Black, StyledSetting::FontColor, centred, Align::Fit, true},
-        {LABEL(Label9), "+1", 22, true, White, none, centred, Align::Center, false},
-        {LABEL(Label10), "x0", 22, true, White, none, centred, Align::Center, false},
-        {LABEL(Label11), "x10", 22, true, White, none, centred, Align::Center, false},
-        {LABEL(Label12), "x2", 22, true, White, none, centred, Align::Center, false},
-        {LABEL(Label13), "+10", 22, true, White, none, centred, Align::Center, false},
-        {LABEL(Label14), "Change values", 18, true, White, none, centred, Align::Center, false},
-        {LABEL(Label18), "Start Lotto", 22, true, White, none, centred, Align::Center, false},
     };
+}
+
+// The captions of the bet and game controls: white, bold, centred on their controls.
+std::vector<LabelLook> captions()
+{
+    std::vector<LabelLook> looks;
+    for (const screen::Control &control : screen::controls) {
+        const auto label = control.captionLabel;
+        looks.push_back({std::string(control.key) + " caption", [label](const TTavix &w) { return w.*label; },
+                         QString::fromUtf8(control.caption), control.fontSize, true, White, StyledSettings{},
+                         Qt::AlignHCenter, Align::Center, false});
+    }
+    return looks;
 }
 
 #undef LABEL
@@ -134,8 +134,9 @@ TEST_F(TavixWindow, EveryShapeHasTheAlignmentFillOutlineAndCornersOfTheLayout)
     // Rounded with a radius of 8, a control's top left corner leaves the pixel two units in along
     // the diagonal nearly white, its outline's smoothing tinting it; a radius of 7 paints it with
     // the outline, one of 9 leaves it white. Four units in is the fill.
-    for (const auto &[caption, place] : controls) {
-        SCOPED_TRACE(caption);
+    for (const screen::Control &control : screen::controls) {
+        SCOPED_TRACE(control.caption);
+        const QRect place = control.place;
         const QPoint nearArc = place.topLeft() + QPoint(2, 2);
         EXPECT_TRUE(tavix_test::pixelIs(image, nearArc.x(), nearArc.y(), White, 64));
         EXPECT_GT(tavix_test::colourDistance(image.pixel(nearArc), White), 16) << argb(image.pixel(nearArc));
@@ -201,7 +202,10 @@ TEST_F(TavixWindow, TheLayoutsAreAlignedAsTheLayoutSays)
 
 TEST_F(TavixWindow, EveryLabelHasTheTextFontColourAndStyledSettingsOfTheLayout)
 {
-    for (const LabelLook &row : labels()) {
+    std::vector<LabelLook> looks = labels();
+    const std::vector<LabelLook> captionLooks = captions();
+    looks.insert(looks.end(), captionLooks.begin(), captionLooks.end());
+    for (const LabelLook &row : looks) {
         SCOPED_TRACE(row.name);
         const TLabel *label = row.pick(*window);
         EXPECT_EQ(label->text(), row.text);
@@ -256,15 +260,17 @@ TEST_F(TavixWindow, ChildrenStandInTheirLayoutOrderUnderTheirParents)
     expectChildren("Rectangle3", w.Rectangle3, {w.Label1});
     expectChildren("Layout6", w.Layout6, {w.Rectangle9, w.Button1});
     expectChildren("Rectangle9", w.Rectangle9, {w.Layout4, w.Layout5});
-    expectChildren("Layout4", w.Layout4, {w.Rectangle10, w.Rectangle11, w.Rectangle12, w.Rectangle13, w.Rectangle14});
-    expectChildren("Layout5", w.Layout5, {w.Rectangle15, w.Rectangle19});
-    expectChildren("Rectangle10", w.Rectangle10, {w.Label9});
-    expectChildren("Rectangle11", w.Rectangle11, {w.Label10});
-    expectChildren("Rectangle12", w.Rectangle12, {w.Label11});
-    expectChildren("Rectangle13", w.Rectangle13, {w.Label12});
-    expectChildren("Rectangle14", w.Rectangle14, {w.Label13});
-    expectChildren("Rectangle15", w.Rectangle15, {w.Label14});
-    expectChildren("Rectangle19", w.Rectangle19, {w.Label18});
+    // Each bet and game control under its layout in the screen table's order, its caption under it.
+    for (const auto layout : {&TTavix::Layout4, &TTavix::Layout5}) {
+        Children inLayout;
+        for (const screen::Control &control : screen::controls) {
+            if (control.layout == layout)
+                inLayout.push_back(w.*control.rectangle);
+        }
+        expectChildren("a layout of controls", w.*layout, inLayout);
+    }
+    for (const screen::Control &control : screen::controls)
+        expectChildren(control.key, w.*control.rectangle, {w.*control.captionLabel});
     // The board joins its containers after the layout's own children.
     expectChildren("Layout3", w.Layout3, {w.Circle3, WW[1], WW[2], WW[3], WW[4], WW[5], WW[6], WW[7]});
     expectChildren("Rectangle2", w.Rectangle2, {w.Rectangle3, RR[1], RR[2], RR[3], RR[4], RR[17]});
@@ -299,8 +305,14 @@ TEST_F(TavixWindow, TheControlsReadLeftToRightAsTheirGivenLeftEdgesOrderThem)
             captions << qobject_cast<const TLabel *>(childWidgets(control).at(0))->text();
         return captions;
     };
-    EXPECT_EQ(captionsLeftToRight(window->Layout4), (QStringList{"+1", "+10", "x2", "x10", "x0"}));
-    EXPECT_EQ(captionsLeftToRight(window->Layout5), (QStringList{"Change values", "Start Lotto"}));
+    for (const auto layout : {&TTavix::Layout4, &TTavix::Layout5}) {
+        QStringList expected;
+        for (const screen::Control &control : screen::controlsOnScreen()) {
+            if (control.layout == layout)
+                expected << QString::fromUtf8(control.caption);
+        }
+        EXPECT_EQ(captionsLeftToRight(window->*layout), expected);
+    }
 }
 
 TEST_F(TavixWindow, TheTemplatesNeverShowAndRectangle3TakesNoRoomInRowOne)

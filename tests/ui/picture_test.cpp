@@ -133,11 +133,9 @@ TEST_F(TavixWindow, TheBetAndGameControlsAreBlueWithDarkerOutlinesAndWhiteCaptio
 {
     const QImage image = picture();
     const TTavix &w = *window;
-    const std::array<std::pair<const TRectangle *, const TLabel *>, 7> controls{{
-        {w.Rectangle10, w.Label9}, {w.Rectangle14, w.Label13}, {w.Rectangle13, w.Label12}, {w.Rectangle12, w.Label11},
-        {w.Rectangle11, w.Label10}, {w.Rectangle15, w.Label14}, {w.Rectangle19, w.Label18},
-    }};
-    for (const auto &[control, caption] : controls) {
+    for (const tavix_test::screen::Control &row : tavix_test::screen::controls) {
+        const TRectangle *control = w.*row.rectangle;
+        const TLabel *caption = w.*row.captionLabel;
         SCOPED_TRACE(caption->text().toStdString());
         const QRect box = at(control);
         const QPoint middle = box.center();

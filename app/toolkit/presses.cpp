@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/presses.h"
+
+#include "toolkit/devicepixels.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+// The point of a press on the form as Qt must see it to find the control painted on its device
+// pixel: moved into the logical unit whose device pixels hold it, as little as it can.
+QPointF onItsDevicePixel(QPointF at, qreal scale)
+{
+    const auto unitOf = [scale](qreal logical) {
+        const int unit = Toolkit::unitHolding(Toolkit::pixelHolding(logical * scale), scale);
+        return std::clamp(logical, unit - 0.5, unit + 0.4999);
+    };
+    return {unitOf(at.x()), unitOf(at.y())};
+}
+
+bool isPressOrRelease(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseButtonDblClick;
+}
+
+// A mouse event as the window system gave it, at another point. A press goes on as a plain press:
+// whether it makes a double click is the window system's mark, which only Qt itself sets.
+class MovedMouseEvent : public QMouseEvent
+{
+public:
+    MovedMouseEvent(const QMouseEvent &original, QPointF at)
+        : QMouseEvent(original.type(), at, at, original.globalPosition() + (at - original.position()),
+                      original.button(), original.buttons(), original.modifiers(), original.pointingDevice())
+    {
+        setTimestamp(original.timestamp());
+    }
+};
+
+} // namespace
+
+Presses::Presses(QWidget *form)
+    : QObject(form),
+      m_form(form)
+{
+}
+
+void Presses::watch()
+{
+    if (QWindow *window = m_form->windowHandle()) {
+        window->removeEventFilter(this); // once, whichever show this is
+        window->installEventFilter(this);
+    }
+}
+
+bool Presses::tookLeftPress(QWidget *control, bool doubleClickEvent)
+{
+    auto *presses = control->window()->findChild<Presses *>(QString(), Qt::FindDirectChildrenOnly);
+    if (presses == nullptr)
+        return doubleClickEvent; // a window that is no form: each double click is a second press
+    const bool second = doubleClickEvent && presses->m_lastLeftPress == control;
+    presses->m_lastLeftPress = control;
+    return second;
+}
+
+bool Presses::holdsBack(QObject *watched, QEvent *event) const
+{
+    if (!m_holdingBack || event->type() != QEvent::MouseButtonPress || !watched->isWidgetType())
+        return false;
+    return static_cast<QWidget *>(watched)->window() == m_form;
+}
+
+bool Presses::eventFilter(QObject *watched, QEvent *event)
+{
+    if (holdsBack(watched, event))
+        return true;
+    if (watched != m_form->windowHandle() || m_redelivering || !isPressOrRelease(event->type()))
+        return false;
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    const bool makesDoubleClick = mouse->flags().testFlag(Qt::MouseEventCreatedDoubleClick);
+    const QPointF at = onItsDevicePixel(mouse->position(), m_form->devicePixelRatioF());
+    if (at == mouse->position() && !makesDoubleClick)
+        return false;
+    MovedMouseEvent moved(*mouse, at);
+    m_redelivering = true;
+    m_holdingBack = makesDoubleClick;
+    if (m_holdingBack)
+        qApp->installEventFilter(this); // only the application sees a press before the control
+    QCoreApplication::sendEvent(watched, &moved);
+    if (m_holdingBack)
+        qApp->removeEventFilter(this);
+    m_holdingBack = false;
+    m_redelivering = false;
+    event->setAccepted(moved.isAccepted());
+    return true;
+}
