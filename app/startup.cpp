@@ -7,9 +7,11 @@
 #include "ui/accessibility.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QResource>
 
 #include <array>
 
@@ -29,6 +31,21 @@ QIcon applicationIcon()
     return icon;
 }
 
+// Adds a face the program carries. Where the resource holds it uncompressed (on Linux), the
+// font database reads it in place: given a file name instead, Qt would copy it once for the
+// database and once more for each face it renders. The Windows program carries it compressed,
+// so there it is inflated once.
+void addEmbeddedFont(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+        QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size()));
+    } else {
+        QFontDatabase::addApplicationFontFromData(resource.uncompressedData());
+    }
+}
+
 } // namespace
 
 ApplicationIdentity tavixIdentity()
@@ -42,8 +59,8 @@ void prepareWindow()
     // The captions are sized for Tahoma's metrics, so the window carries a metric-compatible
     // Tahoma of its own and looks the same on every machine.
     static const bool prepared = [] {
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahoma.ttf"));
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahomabd.ttf"));
+        addEmbeddedFont(QStringLiteral(":/fonts/tahoma.ttf"));
+        addEmbeddedFont(QStringLiteral(":/fonts/tahomabd.ttf"));
         // What takes its text from the platform's style ("Show") takes the same face too, at the
         // style's 12 units, where Windows would give Segoe UI and each Linux desktop its own.
         QFont styleFont(QStringLiteral("Tahoma"));
