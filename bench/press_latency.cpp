@@ -6,12 +6,14 @@
 // tests do); the frame is the window's UpdateRequest, in which Qt paints every control marked
 // dirty and flushes the backing store to the X server. A sample ends when the UpdateRequest that
 // painted the changed label returns. X input delivery and the X server's own drawing are outside.
+// Last, a screen reader's walk over the window: every child it lists, its name, place and index.
 #include "startup.h"
 
 #include "game/chance.h"
 #include "toolkit/application.h"
 #include "ui/tavix.h"
 
+#include <QAccessible>
 #include <QTest>
 #include <QTimer>
 
@@ -123,6 +125,29 @@ std::vector<double> cellClicks(int warmUpGames, int games)
     return samples;
 }
 
+// A screen reader reads the window's children one by one: how many, then each one's name, place
+// and index, as AT-SPI asks for them.
+std::vector<double> readerWalks(int warmUp, int count)
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(Brelun::Tavix);
+    std::vector<double> samples;
+    for (int i = 1; i <= warmUp + count; ++i) {
+        const auto start = Clock::now();
+        int found = 0;
+        for (int c = 0, n = window->childCount(); c < n; ++c) {
+            QAccessibleInterface *child = window->child(c);
+            if (!child->text(QAccessible::Name).isEmpty() && child->rect().isValid() && window->indexOfChild(child) == c)
+                ++found;
+        }
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (found != window->childCount())
+            throw std::runtime_error("a child of the window was not found again by its index");
+        if (i > warmUp)
+            samples.push_back(ms);
+    }
+    return samples;
+}
+
 void report(const char *what, std::vector<double> samples)
 {
     std::sort(samples.begin(), samples.end());
@@ -151,6 +176,7 @@ int main(int argc, char *argv[])
                         qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble(), Brelun::Tavix->devicePixelRatioF());
             report("+1 press to frame", plusOnePresses(20, 300));
             report("cell click to frame", cellClicks(2, 40));
+            report("screen reader's walk", readerWalks(20, 300));
         } catch (const std::exception &error) {
             std::fprintf(stderr, "press_latency: %s\n", error.what());
             status = 1;

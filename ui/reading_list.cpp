@@ -23,6 +23,7 @@ QRect placeIn(const QWidget *window, const QWidget *widget)
 std::vector<QWidget *> whatIsRead(const TTavix &window)
 {
     std::vector<QWidget *> read;
+    read.reserve(DisplayControls.size() + std::size_t(WW.last() + RR.last()) + PressableControls.size());
     for (const DisplayControl &display : DisplayControls)
         read.push_back(window.*display.value);
     read.insert(read.end(), WW.begin(), WW.end());
@@ -52,52 +53,29 @@ ReadingList::ReadingList(TTavix &window)
       m_show(window.Button1),
       m_showListed(!window.Button1->isHidden())
 {
-    // What is read, the displays' captions and "Show" move only with what holds them.
-    std::vector<QWidget *> watched = whatIsRead(window);
-    watched.push_back(m_show);
-    for (const DisplayControl &display : DisplayControls)
-        watched.push_back(window.*display.caption);
-    for (QWidget *widget : watched) {
-        for (; widget != nullptr && widget != &window; widget = widget->parentWidget())
-            widget->installEventFilter(this); // once each: Qt keeps a filter once
-    }
+    m_show->installEventFilter(this);
 }
 
-const std::vector<QObject *> &ReadingList::order()
+// Worked out at each question: a screen reader asks seldom, and ordering some fifty places takes
+// microseconds, while a list kept up to date would have to watch every move in the window.
+std::vector<QObject *> ReadingList::order() const
 {
-    // Qt holds back the moves of a window's controls until the window shows: the order is kept
-    // only while it is on screen.
-    if (!m_stale && m_window.isVisible())
-        return m_order;
     // What is hidden is not read: the board and the controls stay, "Show" comes and goes.
     std::vector<Placed> placed;
     for (QWidget *read : whatIsRead(m_window)) {
         if (read->isVisibleTo(&m_window))
             placed.push_back({read, placeOf(m_window, read)});
     }
-    m_order = inReadingOrder(std::move(placed));
+    std::vector<QObject *> order = inReadingOrder(std::move(placed));
     if (m_show->isVisibleTo(&m_window))
-        m_order.push_back(m_show); // below everything else, so read last
-    m_stale = false;
-    return m_order;
+        order.push_back(m_show); // below everything else, so read last
+    return order;
 }
 
 bool ReadingList::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::ShowToParent:
-    case QEvent::HideToParent:
-        m_stale = true;
-        if (watched == m_show)
-            tellShowListed();
-        break;
-    case QEvent::Move:
-    case QEvent::Resize:
-        m_stale = true;
-        break;
-    default:
-        break;
-    }
+    if (watched == m_show && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+        tellShowListed();
     return false;
 }
 
@@ -129,7 +107,7 @@ public:
 
     QAccessibleInterface *child(int index) const override
     {
-        const std::vector<QObject *> &order = listed();
+        const std::vector<QObject *> order = listed();
         if (index < 0 || index >= static_cast<int>(order.size()))
             return nullptr;
         return QAccessible::queryAccessibleInterface(order[static_cast<std::size_t>(index)]);
@@ -139,7 +117,7 @@ public:
     {
         if (child == nullptr)
             return -1;
-        const std::vector<QObject *> &order = listed();
+        const std::vector<QObject *> order = listed();
         const auto found = std::find(order.begin(), order.end(), child->object());
         return found == order.end() ? -1 : static_cast<int>(found - order.begin());
     }
@@ -147,11 +125,10 @@ public:
 private:
     // The window may be asked for its name while it is still being built; its list is first
     // asked for once it is on screen, when the board stands.
-    const std::vector<QObject *> &listed() const
+    std::vector<QObject *> listed() const
     {
-        static const std::vector<QObject *> none;
-        ReadingList *list = static_cast<const TTavix *>(widget())->readingList();
-        return list != nullptr ? list->order() : none;
+        const ReadingList *list = static_cast<const TTavix *>(widget())->readingList();
+        return list != nullptr ? list->order() : std::vector<QObject *>();
     }
 };
 

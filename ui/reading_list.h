@@ -14,15 +14,15 @@ class TTavix;
 
 // What the window lists for a screen reader, in the order a sighted player reads it: the three
 // displays, the balls, the cells and the seven controls as they stand on screen, then "Show"
-// while it is up. The layout is fixed: the order is worked out again only once something read
-// has moved, or "Show" has come or gone, and the coming and going of "Show" is told.
+// while it is up. The order is worked out at each question, from where each control stands then;
+// the coming and going of "Show" is told.
 class ReadingList : public QObject
 {
 public:
     // Made once the board stands; it goes with the window.
     explicit ReadingList(TTavix &window);
 
-    const std::vector<QObject *> &order();
+    std::vector<QObject *> order() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -32,8 +32,6 @@ private:
 
     TTavix &m_window;
     QWidget *m_show;
-    std::vector<QObject *> m_order;
-    bool m_stale = true;
     bool m_showListed;
 };
 
