@@ -72,9 +72,11 @@ consteval const PressableControl &rowWhere(Value PressableControl::*column, Valu
     throw "no such row";
 }
 
-consteval const PressableControl &pressableOf(PressableControl::Handler handler)
+// Found by the rectangle, not by the handler: GCC cannot compare the addresses of member functions
+// while compiling when one of them is defined further down (as it builds for the sanitizers).
+consteval const PressableControl &pressableOf(TRectangle *TTavix::*rectangle)
 {
-    return rowWhere(&PressableControl::handler, handler);
+    return rowWhere(&PressableControl::rectangle, rectangle);
 }
 
 } // namespace Brelun

@@ -33,37 +33,37 @@ void press(const TTavix &window, Notice &notice, const PressableControl &control
 
 void TTavix::Rectangle10MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    press(*this, *m_notice, pressableOf(&TTavix::Rectangle10MouseDown));
+    press(*this, *m_notice, pressableOf(&TTavix::Rectangle10));
 }
 
 void TTavix::Rectangle14MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    press(*this, *m_notice, pressableOf(&TTavix::Rectangle14MouseDown));
+    press(*this, *m_notice, pressableOf(&TTavix::Rectangle14));
 }
 
 void TTavix::Rectangle13MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    press(*this, *m_notice, pressableOf(&TTavix::Rectangle13MouseDown));
+    press(*this, *m_notice, pressableOf(&TTavix::Rectangle13));
 }
 
 void TTavix::Rectangle12MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    press(*this, *m_notice, pressableOf(&TTavix::Rectangle12MouseDown));
+    press(*this, *m_notice, pressableOf(&TTavix::Rectangle12));
 }
 
 void TTavix::Rectangle11MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    press(*this, *m_notice, pressableOf(&TTavix::Rectangle11MouseDown));
+    press(*this, *m_notice, pressableOf(&TTavix::Rectangle11));
 }
 
 void TTavix::Rectangle15MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    press(*this, *m_notice, pressableOf(&TTavix::Rectangle15MouseDown));
+    press(*this, *m_notice, pressableOf(&TTavix::Rectangle15));
 }
 
 void TTavix::Rectangle19MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    press(*this, *m_notice, pressableOf(&TTavix::Rectangle19MouseDown));
+    press(*this, *m_notice, pressableOf(&TTavix::Rectangle19));
 }
 
 void TTavix::Rectangle3Click(QObject *Sender)
