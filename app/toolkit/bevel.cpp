@@ -20,25 +20,68 @@ namespace {
 // How strongly the steepest edge is lit or shaded, as a share of the way to white or black.
 constexpr float Strength = 0.55F;
 
-// One pass of a running box average along rows (step 1) or columns (step width).
-void boxPass(std::vector<float> &values, int width, int height, int radius, bool alongRows)
+// A running box average of radius r over a line of values: each value becomes the mean of the 2r
+// + 1 values around it, the line's ends standing in for values beyond them. The sum is carried
+// from value to value, one added and one taken away, in this order; every pass below does its
+// float arithmetic exactly so, whichever way it walks.
+struct BoxAverage
 {
-    const int lines = alongRows ? height : width;
-    const int length = alongRows ? width : height;
-    const int step = alongRows ? 1 : width;
-    std::vector<float> line(static_cast<std::size_t>(length));
-    for (int l = 0; l < lines; ++l) {
-        float *first = values.data() + (alongRows ? l * width : l);
-        for (int i = 0; i < length; ++i)
-            line[static_cast<std::size_t>(i)] = first[i * step];
+    int radius;
+    float scale = 1.0F / static_cast<float>(2 * radius + 1);
+};
+
+// Along each row, in place. A row is copied first, since its values are read after being
+// replaced, with its end values repeated r + 1 times beyond each end.
+void rowPass(std::vector<float> &values, int width, int height, BoxAverage box)
+{
+    const int r = box.radius;
+    std::vector<float> line(static_cast<std::size_t>(width + 2 * (r + 1)));
+    const auto padded = line.begin() + (r + 1);
+    for (int y = 0; y < height; ++y) {
+        float *row = values.data() + static_cast<std::ptrdiff_t>(y) * width;
+        std::fill(line.begin(), padded, row[0]);
+        std::copy(row, row + width, padded);
+        std::fill(padded + width, line.end(), row[width - 1]);
+        const float *in = &*padded;
         float sum = 0;
-        for (int i = -radius; i <= radius; ++i)
-            sum += line[static_cast<std::size_t>(std::clamp(i, 0, length - 1))];
-        const float scale = 1.0F / static_cast<float>(2 * radius + 1);
-        for (int i = 0; i < length; ++i) {
-            first[i * step] = sum * scale;
-            sum += line[static_cast<std::size_t>(std::min(i + radius + 1, length - 1))];
-            sum -= line[static_cast<std::size_t>(std::max(i - radius, 0))];
+        for (int i = -r; i <= r; ++i)
+            sum += in[i];
+        for (int i = 0; i < width; ++i) {
+            row[i] = sum * box.scale;
+            sum += in[i + r + 1];
+            sum -= in[i - r];
+        }
+    }
+}
+
+// Down each column, in place, walking the rows top to bottom with a sum for every column, so
+// that memory is read in its order and the columns add up side by side. A row is replaced before
+// it leaves the sums, so the last r + 1 rows as they were are kept aside.
+void columnPass(std::vector<float> &values, int width, int height, BoxAverage box)
+{
+    const int r = box.radius;
+    const auto rowAt = [&](int y) { return values.data() + static_cast<std::ptrdiff_t>(std::clamp(y, 0, height - 1)) * width; };
+    const int kept = r + 1;
+    std::vector<float> before(static_cast<std::size_t>(kept) * static_cast<std::size_t>(width));
+    const auto keptRow = [&](int y) { return before.data() + static_cast<std::ptrdiff_t>(y % kept) * width; };
+    std::vector<float> sums(static_cast<std::size_t>(width), 0.0F);
+    for (int i = -r; i <= r; ++i) {
+        const float *in = rowAt(i);
+        for (int x = 0; x < width; ++x)
+            sums[static_cast<std::size_t>(x)] += in[x];
+    }
+    for (int y = 0; y < height; ++y) {
+        float *row = rowAt(y);
+        std::copy(row, row + width, keptRow(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = sums[static_cast<std::size_t>(x)] * box.scale;
+        if (y + 1 == height)
+            break;
+        const float *entering = rowAt(y + r + 1); // below this row, not yet replaced
+        const float *leaving = keptRow(std::max(y - r, 0));
+        for (int x = 0; x < width; ++x) {
+            sums[static_cast<std::size_t>(x)] += entering[x];
+            sums[static_cast<std::size_t>(x)] -= leaving[x];
         }
     }
 }
@@ -54,9 +97,10 @@ std::vector<float> softenedAlpha(const QImage &image, int radius)
         for (int x = 0; x < w; ++x)
             alpha[static_cast<std::size_t>(y * w + x)] = static_cast<float>(qAlpha(row[x])) / 255.0F;
     }
+    const BoxAverage box{radius};
     for (int pass = 0; pass < 2; ++pass) {
-        boxPass(alpha, w, h, radius, true);
-        boxPass(alpha, w, h, radius, false);
+        rowPass(alpha, w, h, box);
+        columnPass(alpha, w, h, box);
     }
     return alpha;
 }
@@ -70,9 +114,7 @@ QImage edgeLight(const QImage &image, qreal radiusInPixels, qreal directionDegre
     const int w = image.width();
     const int h = image.height();
     const std::vector<float> alpha = softenedAlpha(image, radius);
-    const auto at = [&](int x, int y) {
-        return alpha[static_cast<std::size_t>(std::clamp(y, 0, h - 1) * w + std::clamp(x, 0, w - 1))];
-    };
+    const auto softenedRow = [&](int y) { return alpha.data() + static_cast<std::ptrdiff_t>(std::clamp(y, 0, h - 1)) * w; };
     // The light comes from the given direction, counted clockwise from the left, so 45 degrees
     // lights the upper left edges. An edge faces the light where the opacity rises away from it.
     const qreal angle = directionDegrees * std::numbers::pi / 180;
@@ -85,16 +127,21 @@ QImage edgeLight(const QImage &image, qreal radiusInPixels, qreal directionDegre
     for (int y = 0; y < h; ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         auto *out = reinterpret_cast<QRgb *>(layer.scanLine(y));
+        const float *above = softenedRow(y - 1);
+        const float *level = softenedRow(y);
+        const float *below = softenedRow(y + 1);
         for (int x = 0; x < w; ++x) {
             const int a = qAlpha(row[x]);
             if (a == 0)
                 continue;
-            const float gx = (at(x + 1, y) - at(x - 1, y)) / 2;
-            const float gy = (at(x, y + 1) - at(x, y - 1)) / 2;
+            const float gx = (level[std::min(x + 1, w - 1)] - level[std::max(x - 1, 0)]) / 2;
+            const float gy = (below[x] - above[x]) / 2;
             const float light = std::clamp((gx * lx + gy * ly) * gain, -Strength, Strength);
             // Only as much as the picture itself covers the pixel, so clear areas stay clear.
+            // Rounded half away from zero, as std::lround does: the float and a half are exact
+            // in a double, so the sum is never rounded before it is cut.
             const int share =
-                std::clamp(static_cast<int>(std::lround(std::abs(light) * static_cast<float>(a))), 0, 255);
+                std::clamp(static_cast<int>(static_cast<double>(std::abs(light) * static_cast<float>(a)) + 0.5), 0, 255);
             const int white = light > 0 ? share : 0;
             out[x] = qRgba(white, white, white, share);
         }
