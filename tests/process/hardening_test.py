@@ -5,7 +5,9 @@
 usage: hardening_test.py BINARY PROBE [--no-fortify] [--expect-unhardened]
 
 BINARY must be a position-independent executable with full RELRO (a read-only relocation segment
-and every symbol bound at start-up) that calls the stack protector. PROBE is a small program built
+and every symbol bound at start-up) that calls the stack protector and carries no library search
+path of its own (RPATH or RUNPATH: the loader looks in the system's folders only, never in a folder
+that an empty entry would make the current one). PROBE is a small program built
 with BINARY's compile options; it must call the checked (_chk) variant of a libc function, which
 only _FORTIFY_SOURCE brings in. --no-fortify skips that check (fortification needs optimisation,
 so debug builds leave it out). --expect-unhardened turns the test round: every property must be
@@ -35,6 +37,7 @@ def properties(binary, probe, fortify):
         "RELRO": " GNU_RELRO " in segments,
         "BIND_NOW": "BIND_NOW" in flags or " NOW" in flags,
         "stack protector": "__stack_chk_fail" in dynamic_symbols(binary),
+        "no library search path": "(RPATH)" not in dynamic and "(RUNPATH)" not in dynamic,
     }
     if fortify:
         checked = sorted(s for s in dynamic_symbols(probe) if s.endswith("_chk") and s != "__stack_chk_fail")
