@@ -28,22 +28,11 @@ constexpr qreal HorizontalShare = 0.5;
 // points of x and v stay as short as a bold face's, and a text that starts with x is not drawn
 // further left than one that ends with o.
 constexpr qreal MiterLimit = 0.75;
-// The size at which a face's outlines are compared with its regular face's, in pixels.
-constexpr int ProbeSize = 64;
-
 QRawFont regularFace(const QFont &font)
 {
     QFont regular = font;
     regular.setWeight(QFont::Normal);
     return QRawFont::fromFont(regular);
-}
-
-// The face's outlines as designed: hinting fits them to the pixel grid by each face's own rules.
-QFont unhinted(const QFont &font)
-{
-    QFont designed = font;
-    designed.setHintingPreference(QFont::PreferNoHinting);
-    return designed;
 }
 
 // A face that is the regular face under another name has the regular face's glyphs, and their
@@ -219,21 +208,23 @@ void addRun(QPainterPath &glyphs, const QGlyphRun &run, QPointF origin, const QR
 } // namespace
 
 // Regular text asks for nothing its face could lack, and costs no look at the face. A face is
-// looked at once, at one size for all; the face that a font resolves to is part of the key, as
-// fonts added later may change it.
+// looked at once, at the first size asked for, and the answer holds for all: a glyph's path is
+// its outline as designed, scaled, with no hinting, so the comparison is the same at any size,
+// and it is made with the faces that the text is drawn with, so that no other size is loaded.
+// The face that a font resolves to is part of the key, as fonts added later may change it.
 qreal missingBoldness(const QFont &font)
 {
     if (font.weight() <= QFont::Normal)
         return 0;
     static QHash<QString, qreal> known;
-    QFont probe = unhinted(font);
-    probe.setPixelSize(ProbeSize);
-    const QFontInfo resolved(probe);
-    const QString key = probe.key() + QLatin1Char('/') + resolved.family() + QLatin1Char('/') + resolved.styleName();
+    QFont anySize = font;
+    anySize.setPixelSize(1);
+    const QFontInfo resolved(font);
+    const QString key = anySize.key() + QLatin1Char('/') + resolved.family() + QLatin1Char('/') + resolved.styleName();
     if (const auto found = known.constFind(key); found != known.cend())
         return *found;
-    const QRawFont face = QRawFont::fromFont(probe);
-    const QRawFont regular = regularFace(probe);
+    const QRawFont face = QRawFont::fromFont(font);
+    const QRawFont regular = regularFace(font);
     qreal missing = 0;
     if (face.isValid() && regular.isValid() && face.weight() > regular.weight() && sameOutlines(face, regular))
         missing = qreal(face.weight() - regular.weight()) / (QFont::Bold - QFont::Normal);
