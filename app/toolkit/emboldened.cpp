@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/emboldened.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -186,6 +188,49 @@ QPainterPath thickened(const QPainterPath &glyph, qreal growth)
     return grown;
 }
 
+// A glyph's outline grown by the growth, kept: the same letters come back from text to text (the
+// digits of the bets, the t's of "Start Lotto"), and growing an outline is the costly part of
+// drawing bold text. A face is one size of one font, so the key holds all that the outline
+// depends on. The store is emptied when it grows past what a window's texts need, and when the
+// application ends: it holds the faces, which must go while their font engines can still be let go.
+struct GlyphKey
+{
+    QRawFont face;
+    quint32 glyph;
+    qreal growth;
+    bool operator==(const GlyphKey &) const = default;
+};
+
+struct GlyphKeyHash
+{
+    std::size_t operator()(const GlyphKey &key) const { return qHashMulti(0, key.face, key.glyph, key.growth); }
+};
+
+// The store and whether the running application will empty it when it ends.
+std::unordered_map<GlyphKey, QPainterPath, GlyphKeyHash> grownGlyphs;
+bool emptiedWithTheApplication = false;
+
+void emptyGrownGlyphs()
+{
+    grownGlyphs.clear();
+    emptiedWithTheApplication = false;
+}
+
+const QPainterPath &thickenedGlyph(const QRawFont &face, quint32 glyph, qreal growth)
+{
+    constexpr std::size_t MostKept = 1024;
+    GlyphKey key{face, glyph, growth};
+    if (const auto found = grownGlyphs.find(key); found != grownGlyphs.end())
+        return found->second;
+    if (grownGlyphs.size() >= MostKept)
+        grownGlyphs.clear();
+    if (!emptiedWithTheApplication) {
+        qAddPostRoutine(emptyGrownGlyphs);
+        emptiedWithTheApplication = true;
+    }
+    return grownGlyphs.emplace(std::move(key), thickened(face.pathForGlyph(glyph), growth)).first->second;
+}
+
 // The run's outlines at its place, thickened by the growth. Where they are the regular face's (a
 // run may fall back to another family), each glyph moves right by half of what its advance
 // gained, so that its ink stands in the middle of the wider advance.
@@ -200,7 +245,7 @@ void addRun(QPainterPath &glyphs, const QGlyphRun &run, QPointF origin, const QR
         face.familyName() == regular.familyName() && wide.size() == indexes.size() && own.size() == indexes.size();
     for (qsizetype i = 0; i < indexes.size(); ++i) {
         const qreal centring = narrow ? (wide[i].x() - own[i].x()) / 2 : 0;
-        const QPainterPath glyph = thickened(face.pathForGlyph(indexes[i]), growth);
+        const QPainterPath &glyph = thickenedGlyph(face, indexes[i], growth);
         glyphs.addPath(glyph.translated(origin + positions[i] + QPointF(centring, 0)));
     }
 }
