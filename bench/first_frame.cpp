@@ -9,9 +9,10 @@
 // WM_DELETE_WINDOW and the program's peak resident memory taken from wait4 (ru_maxrss). The runs
 // alternate (game, bare, game, bare...) after one unmeasured warm-up run of each.
 //
-// The benchmark's build of the game marks the phases of its start-up on stderr (see
-// app/toolkit/phases.h): each program gets the moment it was spawned in TAVIX_SPAWN_NS, and the
-// median of each phase's end is printed with the first frame seen from outside.
+// The benchmark's builds of both programs mark the phases of their start-up on stderr (see
+// app/toolkit/phases.h): each program gets the moment it was spawned in TAVIX_SPAWN_NS. The median
+// of each phase's end and of the peak resident memory at that moment are printed side by side,
+// with the first frame seen from outside.
 #include "xwatch.h"
 
 #include <algorithm>
@@ -50,11 +51,19 @@ struct Program
     std::uint32_t rgb;
 };
 
+// The end of a phase of start-up, and the peak resident memory then.
+struct Phase
+{
+    std::string name;
+    double ms;
+    double peakMiB;
+};
+
 struct Sample
 {
     double firstFrameMs;
     double peakMiB;
-    std::vector<std::pair<std::string, double>> phases; // in the order the program marked them
+    std::vector<Phase> phases; // in the order the program marked them
 };
 
 double msSince(Clock::time_point start)
@@ -117,16 +126,19 @@ public:
         while ((n = read(m_ends[0], buffer, sizeof buffer)) > 0)
             m_text.append(buffer, std::size_t(n));
     }
-    std::vector<std::pair<std::string, double>> phases()
+    // The lines "phase MS KIB NAME"; every other line goes on to this program's stderr.
+    std::vector<Phase> phases()
     {
         drain();
-        std::vector<std::pair<std::string, double>> marks;
+        std::vector<Phase> marks;
         std::size_t from = 0;
         for (std::size_t end; (end = m_text.find('\n', from)) != std::string::npos; from = end + 1) {
             const std::string line = m_text.substr(from, end - from);
-            const std::size_t space = line.rfind(' ');
-            if (line.rfind("phase ", 0) == 0 && space > 6)
-                marks.emplace_back(line.substr(6, space - 6), std::atof(line.c_str() + space + 1));
+            double ms = 0;
+            long kib = 0;
+            int nameAt = 0;
+            if (std::sscanf(line.c_str(), "phase %lf %ld %n", &ms, &kib, &nameAt) == 2 && nameAt > 0)
+                marks.push_back({line.substr(std::size_t(nameAt)), ms, double(kib) / 1024.0});
             else
                 std::fprintf(stderr, "%s\n", line.c_str());
         }
@@ -196,30 +208,55 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
-// The median end of each phase the game marked, in the order it marks them, and the first frame.
-void printPhases(const std::vector<Sample> &samples)
+// Each phase's median end and peak resident memory, in the order the program marks them, then
+// the first frame seen from outside and the peak over the whole run.
+std::map<std::string, std::pair<double, double>> medianPhases(const std::vector<Sample> &samples,
+                                                             std::vector<std::string> &order)
+{
+    std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> marks;
+    for (const Sample &sample : samples) {
+        std::vector<Phase> phases = sample.phases;
+        phases.push_back({"seen on the screen", sample.firstFrameMs, sample.peakMiB});
+        for (const Phase &phase : phases) {
+            if (!marks.count(phase.name) && std::find(order.begin(), order.end(), phase.name) == order.end())
+                order.push_back(phase.name);
+            marks[phase.name].first.push_back(phase.ms);
+            marks[phase.name].second.push_back(phase.peakMiB);
+        }
+    }
+    std::map<std::string, std::pair<double, double>> medians;
+    for (const auto &[name, values] : marks)
+        medians[name] = {median(values.first), median(values.second)};
+    return medians;
+}
+
+// Both programs' phases side by side, the game's order first: the median end, the time since the
+// program's previous phase, and the peak resident memory by then. "seen on the screen" is the first
+// frame; its memory is the peak of the whole run (the window closed 300 ms after).
+void printPhases(const std::vector<Sample> &game, const std::vector<Sample> &bare)
 {
     std::vector<std::string> order;
-    std::map<std::string, std::vector<double>> ends;
-    for (const Sample &sample : samples)
-        for (const auto &[name, ms] : sample.phases) {
-            if (!ends.count(name))
-                order.push_back(name);
-            ends[name].push_back(ms);
-        }
-    if (order.empty())
+    const auto gameMarks = medianPhases(game, order);
+    const auto bareMarks = medianPhases(bare, order);
+    if (order.size() <= 1)
         return;
-    std::vector<double> frames;
-    for (const Sample &sample : samples)
-        frames.push_back(sample.firstFrameMs);
-    ends["seen on the screen"] = frames;
-    order.push_back("seen on the screen");
-    double previous = 0;
-    std::printf("game's phases, median end and length (ms):\n");
+    std::printf("phases, median (end and length in ms, peak resident memory in MiB):\n");
+    std::printf("  %-22s %8s %7s %6s   %8s %7s %6s\n", "", "game end", "length", "peak", "bare end", "length", "peak");
+    double previous[2] = {0, 0};
     for (const std::string &name : order) {
-        const double end = median(ends[name]);
-        std::printf("  %-22s %7.2f %7.2f\n", name.c_str(), end, end - previous);
-        previous = end;
+        std::printf("  %-22s", name.c_str());
+        int side = 0;
+        for (const auto *marks : {&gameMarks, &bareMarks}) {
+            if (const auto found = marks->find(name); found != marks->end()) {
+                const auto [end, peak] = found->second;
+                std::printf(" %8.2f %7.2f %6.1f  ", end, end - previous[side], peak);
+                previous[side] = end;
+            } else {
+                std::printf(" %8s %7s %6s  ", "", "", "");
+            }
+            ++side;
+        }
+        std::printf("\n");
     }
 }
 
@@ -256,7 +293,7 @@ int main(int argc, char *argv[])
             frame[p] = median(f);
             memory[p] = median(m);
         }
-        printPhases(samples[0]);
+        printPhases(samples[0], samples[1]);
         std::printf("first frame  median of %d: game %.1f ms, bare %.1f ms, game/bare %.2f\n", runs, frame[0], frame[1],
                     frame[0] / frame[1]);
         std::printf("peak memory  median of %d: game %.1f MiB, bare %.1f MiB, game/bare %.2f\n", runs, memory[0],

@@ -9,6 +9,23 @@
 
 namespace Toolkit {
 
+namespace {
+
+// The process's peak resident memory so far, in KiB, where the system tells it (Linux); else 0.
+long peakResidentKiB()
+{
+    long peak = 0;
+    if (std::FILE *status = std::fopen("/proc/self/status", "r")) {
+        char line[128];
+        while (std::fgets(line, sizeof line, status) != nullptr && std::sscanf(line, "VmHWM: %ld", &peak) != 1) {
+        }
+        std::fclose(status);
+    }
+    return peak;
+}
+
+} // namespace
+
 void markPhase(const char *name)
 {
     static const char *const spawned = std::getenv("TAVIX_SPAWN_NS");
@@ -17,7 +34,7 @@ void markPhase(const char *name)
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     const double nowNs = double(now.tv_sec) * 1e9 + double(now.tv_nsec);
-    std::fprintf(stderr, "phase %s %.2f\n", name, (nowNs - std::strtod(spawned, nullptr)) / 1e6);
+    std::fprintf(stderr, "phase %.2f %ld %s\n", (nowNs - std::strtod(spawned, nullptr)) / 1e6, peakResidentKiB(), name);
 }
 
 } // namespace Toolkit
