@@ -32,8 +32,8 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char **environ;
 
@@ -211,7 +211,7 @@ double median(std::vector<double> values)
 // Each phase's median end and peak resident memory, in the order the program marks them, then
 // the first frame seen from outside and the peak over the whole run.
 std::map<std::string, std::pair<double, double>> medianPhases(const std::vector<Sample> &samples,
-                                                             std::vector<std::string> &order)
+                                                              std::vector<std::string> &order)
 {
     std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> marks;
     for (const Sample &sample : samples) {

@@ -60,7 +60,9 @@ void rowPass(std::vector<float> &values, int width, int height, BoxAverage box)
 void columnPass(std::vector<float> &values, int width, int height, BoxAverage box)
 {
     const int r = box.radius;
-    const auto rowAt = [&](int y) { return values.data() + static_cast<std::ptrdiff_t>(std::clamp(y, 0, height - 1)) * width; };
+    const auto rowAt = [&](int y) {
+        return values.data() + static_cast<std::ptrdiff_t>(std::clamp(y, 0, height - 1)) * width;
+    };
     const int kept = r + 1;
     std::vector<float> before(static_cast<std::size_t>(kept) * static_cast<std::size_t>(width));
     const auto keptRow = [&](int y) { return before.data() + static_cast<std::ptrdiff_t>(y % kept) * width; };
@@ -92,6 +94,8 @@ std::vector<float> softenedAlpha(const QImage &image, int radius)
     const int w = image.width();
     const int h = image.height();
     std::vector<float> alpha(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (alpha.empty())
+        return alpha; // no pixels, and so no rows or columns to soften
     for (int y = 0; y < h; ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < w; ++x)
@@ -114,7 +118,9 @@ QImage edgeLight(const QImage &image, qreal radiusInPixels, qreal directionDegre
     const int w = image.width();
     const int h = image.height();
     const std::vector<float> alpha = softenedAlpha(image, radius);
-    const auto softenedRow = [&](int y) { return alpha.data() + static_cast<std::ptrdiff_t>(std::clamp(y, 0, h - 1)) * w; };
+    const auto softenedRow = [&](int y) {
+        return alpha.data() + static_cast<std::ptrdiff_t>(std::clamp(y, 0, h - 1)) * w;
+    };
     // The light comes from the given direction, counted clockwise from the left, so 45 degrees
     // lights the upper left edges. An edge faces the light where the opacity rises away from it.
     const qreal angle = directionDegrees * std::numbers::pi / 180;
@@ -140,8 +146,8 @@ QImage edgeLight(const QImage &image, qreal radiusInPixels, qreal directionDegre
             // Only as much as the picture itself covers the pixel, so clear areas stay clear.
             // Rounded half away from zero, as std::lround does: the float and a half are exact
             // in a double, so the sum is never rounded before it is cut.
-            const int share =
-                std::clamp(static_cast<int>(static_cast<double>(std::abs(light) * static_cast<float>(a)) + 0.5), 0, 255);
+            const int share = std::clamp(
+                static_cast<int>(static_cast<double>(std::abs(light) * static_cast<float>(a)) + 0.5), 0, 255);
             const int white = light > 0 ? share : 0;
             out[x] = qRgba(white, white, white, share);
         }

@@ -17,7 +17,9 @@ long peakResidentKiB()
     long peak = 0;
     if (std::FILE *status = std::fopen("/proc/self/status", "r")) {
         char line[128];
-        while (std::fgets(line, sizeof line, status) != nullptr && std::sscanf(line, "VmHWM: %ld", &peak) != 1) {
+        while (std::fgets(line, sizeof line, status) != nullptr) {
+            if (std::sscanf(line, "VmHWM: %ld", &peak) == 1)
+                break;
         }
         std::fclose(status);
     }
