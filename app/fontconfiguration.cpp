@@ -9,12 +9,13 @@ namespace Brelun {
 
 namespace {
 
-std::shared_future<bool> startReading()
+std::shared_future<void> startReading()
 {
 #ifdef TAVIX_FONTCONFIG
-    // fontconfig keeps what it reads as its current configuration, which Qt then takes. It guards
-    // its own state: a font asked for before the reading ends would only read it a second time.
-    return std::async(std::launch::async, [] { return FcInit() == FcTrue; }).share();
+    // fontconfig keeps what it reads as its current configuration, which Qt then takes (and reads
+    // again if there was none to read). It guards its own state: a font asked for before the
+    // reading ends would only read it a second time.
+    return std::async(std::launch::async, [] { FcInit(); }).share();
 #else
     return {}; // nothing to read
 #endif
@@ -30,13 +31,13 @@ EarlyFontConfiguration::EarlyFontConfiguration()
 // No thread outlives the object, even where no font was ever asked for.
 EarlyFontConfiguration::~EarlyFontConfiguration()
 {
-    if (m_read.valid())
-        m_read.wait();
+    wait();
 }
 
-bool EarlyFontConfiguration::wait()
+void EarlyFontConfiguration::wait()
 {
-    return !m_read.valid() || m_read.get();
+    if (m_read.valid())
+        m_read.wait();
 }
 
 } // namespace Brelun

@@ -8,9 +8,9 @@ namespace Brelun {
 // Reads the machine's font configuration on a thread of its own, from the moment it is made.
 // Reading it (fontconfig's XML files) is the largest single piece of work before the first frame,
 // and Qt would do it on the window's thread when the first font is asked for; made before the
-// application object, the reading runs while that object connects to the display and loads its
-// platform, which mostly waits. Where Qt finds its fonts without fontconfig (Windows), there is
-// nothing to read.
+// application object, the reading runs beside that object's connecting to the display and loading
+// its platform, on another processor where there is one. Where Qt finds its fonts without
+// fontconfig (Windows), there is nothing to read.
 class EarlyFontConfiguration
 {
 public:
@@ -19,12 +19,12 @@ public:
     EarlyFontConfiguration(const EarlyFontConfiguration &) = delete;
     EarlyFontConfiguration &operator=(const EarlyFontConfiguration &) = delete;
 
-    // Waits until the configuration is read, so that the fonts are asked for after it; says
-    // whether one was found (always, where there is none to read). Once read, it answers at once.
-    bool wait();
+    // Waits until the configuration is read, so that the fonts are asked for after it and it is
+    // not read twice. Once it is read, it returns at once.
+    void wait();
 
 private:
-    std::shared_future<bool> m_read;
+    std::shared_future<void> m_read;
 };
 
 } // namespace Brelun
