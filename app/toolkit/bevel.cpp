@@ -30,6 +30,14 @@ struct BoxAverage
     float scale = 1.0F / static_cast<float>(2 * radius + 1);
 };
 
+// Row y of a picture of width x height values, the first and last rows standing in for the rows
+// beyond them.
+template <typename Value>
+Value *clampedRow(Value *values, int y, int width, int height)
+{
+    return values + static_cast<std::ptrdiff_t>(std::clamp(y, 0, height - 1)) * width;
+}
+
 // Along each row, in place. A row is copied first, since its values are read after being
 // replaced, with its end values repeated r + 1 times beyond each end.
 void rowPass(std::vector<float> &values, int width, int height, BoxAverage box)
@@ -60,9 +68,7 @@ void rowPass(std::vector<float> &values, int width, int height, BoxAverage box)
 void columnPass(std::vector<float> &values, int width, int height, BoxAverage box)
 {
     const int r = box.radius;
-    const auto rowAt = [&](int y) {
-        return values.data() + static_cast<std::ptrdiff_t>(std::clamp(y, 0, height - 1)) * width;
-    };
+    const auto rowAt = [&](int y) { return clampedRow(values.data(), y, width, height); };
     const int kept = r + 1;
     std::vector<float> before(static_cast<std::size_t>(kept) * static_cast<std::size_t>(width));
     const auto keptRow = [&](int y) { return before.data() + static_cast<std::ptrdiff_t>(y % kept) * width; };
@@ -118,9 +124,7 @@ QImage edgeLight(const QImage &image, qreal radiusInPixels, qreal directionDegre
     const int w = image.width();
     const int h = image.height();
     const std::vector<float> alpha = softenedAlpha(image, radius);
-    const auto softenedRow = [&](int y) {
-        return alpha.data() + static_cast<std::ptrdiff_t>(std::clamp(y, 0, h - 1)) * w;
-    };
+    const auto softenedRow = [&](int y) { return clampedRow(alpha.data(), y, w, h); };
     // The light comes from the given direction, counted clockwise from the left, so 45 degrees
     // lights the upper left edges. An edge faces the light where the opacity rises away from it.
     const qreal angle = directionDegrees * std::numbers::pi / 180;

@@ -30,6 +30,7 @@ constexpr qreal HorizontalShare = 0.5;
 // points of x and v stay as short as a bold face's, and a text that starts with x is not drawn
 // further left than one that ends with o.
 constexpr qreal MiterLimit = 0.75;
+
 QRawFont regularFace(const QFont &font)
 {
     QFont regular = font;
