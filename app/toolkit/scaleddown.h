@@ -14,6 +14,8 @@ class QWidget;
 // controls, whatever their class, except while it draws them into its picture.
 class ScaledDownPainting : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit ScaledDownPainting(QWidget *form);
 

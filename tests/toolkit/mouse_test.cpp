@@ -245,3 +245,22 @@ TEST_F(Mouse, ControlHiddenByItsOwnPressGivesNoClick)
 }
 
 } // namespace
+
+// Controls in a window that is no form, whose first child is some other object: the window has no
+// presses of the toolkit's to ask, and each double click on a control is its second press. A
+// search that took any object for the form's presses would note the press inside that object.
+TEST(MouseOutsideAForm, ADoubleClickOnAControlIsItsSecondPressWhateverTheWindowHoldsFirst)
+{
+    QWidget window;
+    window.resize(100, 100);
+    auto *first = new QObject(&window);
+    first->setObjectName(QStringLiteral("not the presses"));
+    auto *control = toolkittest::add<TRectangle>(&window, &window, {10, 10, 50, 50});
+    int presses = 0;
+    control->onMouseDown = [&presses](TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF) { ++presses; };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, {30, 30});
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(window.children().first(), first) << "the window must still hold the other object first";
+}
