@@ -8,17 +8,17 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
-
 namespace {
 
 // The point of a press on the form as Qt must see it to find the control painted on its device
-// pixel: moved into the logical unit whose device pixels hold it, as little as it can.
+// pixel: the whole point of the logical unit whose device pixels hold it. Qt 6.4 looks for the
+// control under the point rounded to a whole point, Qt 6.8 and later under the point itself, and
+// takes a control's last unit to end at its whole point (a control at 0 of width w holds 0 to
+// w - 1, both included); on the whole point of a unit both find the control that holds the unit.
 QPointF onItsDevicePixel(QPointF at, qreal scale)
 {
     const auto unitOf = [scale](qreal logical) {
-        const int unit = Toolkit::unitHolding(Toolkit::pixelHolding(logical * scale), scale);
-        return std::clamp(logical, unit - 0.5, unit + 0.4999);
+        return qreal(Toolkit::unitHolding(Toolkit::pixelHolding(logical * scale), scale));
     };
     return {unitOf(at.x()), unitOf(at.y())};
 }
