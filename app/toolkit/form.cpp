@@ -27,6 +27,9 @@ void TForm::create()
 
 void TForm::showEvent(QShowEvent *event)
 {
+    // As the form was laid out: the platform's geometry, rounded or not, comes only after this.
+    if (!m_givenSize.isValid())
+        m_givenSize = size();
     m_presses->watch();
     if (QWindow *window = windowHandle()) {
         connect(window, &QWindow::screenChanged, this, &TForm::keepLogicalSize, Qt::UniqueConnection);
@@ -37,21 +40,22 @@ void TForm::showEvent(QShowEvent *event)
 // A window moved to a monitor of another scale keeps its size in logical units, and with it its
 // layout, drawn at the new scale. Qt's X11 platform keeps the X window's size in device pixels
 // instead: moved from a monitor at scale 1 to one at scale 2, a 385 x 650 window became 193 x 325
-// and showed the top left quarter of its picture. When Qt reports the new screen, the size is
-// still the one the window had; the new geometry that the platform reports with it is handled in
-// the same batch of window-system events, so the size is put back once that batch is done. Where
-// the platform keeps the logical size itself (Windows, Wayland, Qt's offscreen screens) the size
-// has not changed and nothing is done.
+// and showed the top left quarter of its picture. When Qt reports the new screen, the new
+// geometry that the platform reports with it is handled in the same batch of window-system
+// events, so the size is put back once that batch is done. It is put back to the size the form
+// was given, not the one it had: at a scale where the logical size is no whole number of device
+// pixels (385 at scale 0.5), Qt rounds the device size and takes the logical size back from it
+// (386), and a size kept from move to move would grow by such a unit at each move. Where the
+// platform keeps the logical size itself (Windows, Wayland) nothing changes.
 void TForm::keepLogicalSize()
 {
     if (isMaximized() || isFullScreen())
         return; // the window manager sizes those to the monitor
-    const QSize kept = size();
     QMetaObject::invokeMethod(
         this,
-        [this, kept] {
-            if (size() != kept)
-                resize(kept);
+        [this] {
+            if (size() != m_givenSize)
+                resize(m_givenSize);
         },
         Qt::QueuedConnection);
 }

@@ -30,6 +30,7 @@ protected:
 private:
     void keepLogicalSize();
 
+    QSize m_givenSize; // the size the form had when first shown: its logical size
     Presses *m_presses;
     ScaledDownPainting *m_scaledDown;
 };

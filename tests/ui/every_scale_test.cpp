@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window on displays of every scale from 0.5 to 3 in steps of 0.05, one screen for each
-// scale side by side (CTest gives the offscreen platform that set of screens): drawn whole, its
+// scale (CTest gives the offscreen platform that set of screens): drawn whole, its
 // bands meeting without a seam, and every pixel of its picture painted.
 #include "window_fixture.h"
 
@@ -17,11 +17,18 @@ using namespace tavix_test::colours;
 
 namespace {
 
-// The screens CTest sets up: scale 0.5 + 0.05 k on the screen k places from the left, each
-// 2000 wide.
+// The screens CTest sets up: scale 0.5 + 0.05 k on the screen named for its hundredths.
 constexpr int Scales = 51;
 qreal scaleOf(int k) { return 0.5 + 0.05 * k; }
-QScreen *screenOf(int k) { return QGuiApplication::screenAt(QPoint(2000 * k + 1000, 1000)); }
+QScreen *screenOf(int k)
+{
+    const QString name = QStringLiteral("scale%1").arg(50 + 5 * k);
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
 
 struct Probe
 {
@@ -73,7 +80,10 @@ TEST_F(EveryScale, TheWindowIsDrawnWholeSeamlessAndToItsLastPixel)
         const QImage picture = pictureAt(k);
         ASSERT_FALSE(picture.isNull());
         ASSERT_NEAR(window->devicePixelRatioF(), scale, 1e-3);
-        EXPECT_EQ(window->size(), QSize(385, 650)) << "the layout stays in logical units";
+        // The layout stays in logical units: the window covers the device pixels its 385 x 650
+        // units do at this scale, rounded as Qt rounds them, whatever screens it came through.
+        EXPECT_EQ(qRound(window->width() * scale), qRound(385 * scale)) << "width " << window->width();
+        EXPECT_EQ(qRound(window->height() * scale), qRound(650 * scale)) << "height " << window->height();
         const auto pixel = [&](QPointF logical) {
             return picture.pixel(std::min(int(logical.x() * scale), picture.width() - 1),
                                  std::min(int(logical.y() * scale), picture.height() - 1));
@@ -102,6 +112,9 @@ TEST_F(EveryScale, TheWindowIsDrawnWholeSeamlessAndToItsLastPixel)
         }
         EXPECT_EQ(unpainted, 0) << "of " << picture.width() << " x " << picture.height() << " device pixels";
     }
+    // Back at scale 1 after fifty moves, to the unit: no move has left its rounding behind.
+    ASSERT_FALSE(pictureAt(10).isNull());
+    EXPECT_EQ(window->size(), QSize(385, 650));
 }
 
 } // namespace
