@@ -79,7 +79,18 @@ class Tree:
         return found[0] if len(found) == 1 else None
 
     def names(self, role):
-        return sorted(n.get_name() for n in self.nodes() if n.get_role_name() == role)
+        return sorted(n.get_name() for n in self.nodes() if self.role(n) == role)
+
+    # The roles the window's objects take, in the words AT-SPI gave them before 2.56, which calls a
+    # push button "button": compared by their value, a screen reader's test reads the same on both.
+    ROLES = (("FRAME", "frame"), ("LABEL", "label"), ("PUSH_BUTTON", "push button"))
+
+    def role(self, node):
+        found = node.get_role()
+        for value, word in self.ROLES:
+            if found == getattr(self.Atspi.Role, value):
+                return word
+        return node.get_role_name()
 
 
 def press(Atspi, node):

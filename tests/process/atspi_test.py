@@ -76,7 +76,7 @@ def matches(expected, name):
 
 
 def frame_children(tree):
-    frames = [n for n in tree.nodes() if n.get_role_name() == "frame"]
+    frames = [n for n in tree.nodes() if tree.role(n) == "frame"]
     if [f.get_name() for f in frames] != ["Tavix"]:
         fail("expected one frame named 'Tavix', found %s" % [f.get_name() for f in frames])
     frame = frames[0]
@@ -87,7 +87,7 @@ def check_reading_order(tree, expected):
     """The frame's children are what is on screen, in reading order, each a leaf that names the
     frame as its parent and knows its place; nothing else is in the tree."""
     frame, children = frame_children(tree)
-    seen = [(c.get_role_name(), c.get_name()) for c in children]
+    seen = [(tree.role(c), c.get_name()) for c in children]
     print("reading order: " + " | ".join(name for _, name in seen))
     if len(seen) != len(expected) or not all(role == want_role and matches(want, name)
                                               for (role, name), (want_role, want) in zip(seen, expected)):
@@ -109,7 +109,7 @@ def check_reading_order(tree, expected):
 def check_fresh_window(tree):
     check_reading_order(tree, READING_ORDER)
     for node in tree.nodes():
-        if node.get_role_name() == "push button" and not node.get_state_set().contains(tree.Atspi.StateType.SHOWING):
+        if tree.role(node) == "push button" and not node.get_state_set().contains(tree.Atspi.StateType.SHOWING):
             fail("%r is listed but not reported on screen" % node.get_name())
     print("found the frame and, in reading order, the three displays, seven balls, %d cells and the "
           "seven controls; no template, no caption, no hidden 'Show'" % len(CELL_NAMES))

@@ -34,7 +34,7 @@ COMPOSITOR_WITHIN_S = 30
 WINDOW_WITHIN_S = 30  # liveness bounds: a start takes a fraction of this, a few seconds under the sanitizers
 FRAME_WITHIN_S = 10
 EXIT_WITHIN_S = 10
-TOOLS = ("weston", "weston-debug", "weston-info", "weston-screenshooter", "convert")
+TOOLS = ("weston", "weston-debug", "wayland-info", "weston-screenshooter", "convert")
 
 VIEW = re.compile(r"View \d+ \(role xdg_toplevel, PID (\d+), surface ID \d+, top-level window '(.*)' of (.*), 0x[0-9a-f]+\):$")
 BOX = r"\((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)"
@@ -112,7 +112,8 @@ class Weston:
 
     def has_seat(self):
         """Whether the compositor offers a seat, the only way input could reach a window."""
-        info = subprocess.run(["weston-info"], env=self.env(), capture_output=True, text=True).stdout
+        # wayland-info, not weston-info: weston 10 has both, weston 14 no weston-info.
+        info = subprocess.run(["wayland-info"], env=self.env(), capture_output=True, text=True).stdout
         return "'wl_seat'" in info
 
     def toplevel(self, pid):
