@@ -10,7 +10,8 @@
 #     and a fresh configure, each naming the file and its SHA-256; a missing tahoma.ttf fails the
 #     configure and says it is missing.
 # Configure only: the build itself is the same as every other build's.
-#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DCXX_COMPILER=... -P check_configure.cmake
+#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DGENERATOR=... -DCXX_COMPILER=...
+#         -P check_configure.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/expect.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -19,7 +20,8 @@ set(source ${WORK_DIR}/source)
 expect_run(tracked git -C ${SOURCE_DIR} ls-files --cached)
 file(WRITE ${WORK_DIR}/tracked.txt "${tracked}")
 file(MAKE_DIRECTORY ${source})
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${WORK_DIR}/source.tar --files-from=${WORK_DIR}/tracked.txt
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${WORK_DIR}/source.tar --files-from=${WORK_DIR}/tracked.txt
   WORKING_DIRECTORY ${SOURCE_DIR} COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${WORK_DIR}/source.tar
   WORKING_DIRECTORY ${source} COMMAND_ERROR_IS_FATAL ANY)
@@ -63,7 +65,8 @@ expect_match("the failure when the tests are asked for without GoogleTest" "${te
 set(bold ${source}/app/fonts/tahomabd.ttf)
 file(APPEND ${bold} "x")
 file(SHA256 ${bold} changed_sha256)
-set(changed_failure "tahomabd\\.ttf is not the Tahoma the program is drawn with: its SHA-256 is ${changed_sha256}")
+set(changed_failure
+  "tahomabd\\.ttf is not the Tahoma the program is drawn with: its SHA-256 is ${changed_sha256}")
 if(GENERATOR MATCHES "Ninja")
   set(regenerate build.ninja)
 else()

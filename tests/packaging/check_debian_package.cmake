@@ -125,8 +125,9 @@ if(differ)
 endif()
 file(READ ${root}/usr/share/doc/tavix/copyright copyright)
 foreach(pattern IN ITEMS "\nFiles: \\*\nCopyright: [^\n]+\nLicense: GPL-3\\+\n" "Tahoma" "Larry Snyder"
-    "Wine project authors" "\nFiles: app/fonts/\\*\nCopyright: [^\n]+(\n [^\n]+)*\nLicense: LGPL-2\\.1\\+\n"
-    "fonts-wine 8\\.0~repack-4" "\nLicense: LGPL-2\\.1\\+\n" "/usr/share/common-licenses/GPL-3\"")
+    "Wine project authors" "fonts-wine 8\\.0~repack-4"
+    "\nFiles: app/fonts/\\*\nCopyright: [^\n]+(\n [^\n]+)*\nLicense: LGPL-2\\.1\\+\n"
+    "\nLicense: LGPL-2\\.1\\+\n" "/usr/share/common-licenses/GPL-3\"")
   expect_match("usr/share/doc/tavix/copyright" "${copyright}" "${pattern}")
 endforeach()
 execute_process(COMMAND gzip -dc ${root}/usr/share/man/man6/tavix.6.gz OUTPUT_VARIABLE manual)
