@@ -29,14 +29,11 @@ foreach(file IN ITEMS ${deb} ${changes})
 endforeach()
 
 # Control fields, one dpkg-deb -f call each so that a field's value cannot bleed into another's.
-# Built-Using names the source of the font built into the program, at the version built with.
-expect_run(font_source dpkg-query -W "-f=\${source:Package} (= \${source:Version})" fonts-wine)
-string(REGEX REPLACE "([.()+])" "\\\\\\1" font_source "${font_source}")
 string(REPLACE "." "\\." quoted_version "${VERSION}")
 foreach(pair IN ITEMS "Package=^tavix$" "Version=^${quoted_version}$" "Section=^games$"
     "Priority=^optional$" "Architecture=^${arch}$" "Maintainer=^[^<]+ <[^@>]+@[^>]+>$"
     "Description=\n .*${PRODUCT}" "Depends=(^|, )libqt6widgets6 " "Depends=(^|, )libqt6gui6 "
-    "Depends=(^|, )libqt6core6 " "Recommends=^qt6-wayland$" "Built-Using=^${font_source}$")
+    "Depends=(^|, )libqt6core6 " "Recommends=^qt6-wayland$")
   string(FIND "${pair}" "=" at)
   string(SUBSTRING "${pair}" 0 ${at} field)
   math(EXPR at "${at} + 1")
@@ -45,9 +42,13 @@ foreach(pair IN ITEMS "Package=^tavix$" "Version=^${quoted_version}$" "Section=^
   string(STRIP "${value}" value)
   expect_match("control field ${field} (\"${value}\")" "${value}" "${pattern}")
 endforeach()
-# The font is built into the executable; the package must not pull it in.
+# The font is built into the executable; the package must not pull it in. It comes from this source,
+# so no other package's files are built into the program (no Built-Using).
 expect_run(depends dpkg-deb --field ${deb} Depends)
 expect_no_match("Depends" "${depends}" "fonts-")
+expect_run(built_using dpkg-deb --field ${deb} Built-Using)
+string(STRIP "${built_using}" built_using)
+expect_equal("control field Built-Using" "${built_using}" "")
 
 # Exactly these files, and the program executable.
 expect_run(listing dpkg-deb --contents ${deb})
@@ -124,7 +125,9 @@ if(differ)
 endif()
 file(READ ${root}/usr/share/doc/tavix/copyright copyright)
 foreach(pattern IN ITEMS "\nFiles: \\*\nCopyright: [^\n]+\nLicense: GPL-3\\+\n" "Tahoma" "Larry Snyder"
-    "Wine project authors" "\nLicense: LGPL-2\\.1\\+\n" "/usr/share/common-licenses/GPL-3\"")
+    "Wine project authors" "fonts-wine 8\\.0~repack-4"
+    "\nFiles: app/fonts/\\*\nCopyright: [^\n]+(\n [^\n]+)*\nLicense: LGPL-2\\.1\\+\n"
+    "\nLicense: LGPL-2\\.1\\+\n" "/usr/share/common-licenses/GPL-3\"")
   expect_match("usr/share/doc/tavix/copyright" "${copyright}" "${pattern}")
 endforeach()
 execute_process(COMMAND gzip -dc ${root}/usr/share/man/man6/tavix.6.gz OUTPUT_VARIABLE manual)

@@ -24,12 +24,12 @@ void loadTahoma()
 {
     static const bool loaded = [] {
         for (const char *face : {"/tahoma.ttf", "/tahomabd.ttf"}) {
-            if (QFontDatabase::addApplicationFont(QStringLiteral(TAVIX_TAHOMA_DIR) + QLatin1String(face)) < 0)
+            if (QFontDatabase::addApplicationFont(QStringLiteral(TAVIX_FONT_DIR) + QLatin1String(face)) < 0)
                 return false;
         }
         return true;
     }();
-    ASSERT_TRUE(loaded) << "the fonts in " << TAVIX_TAHOMA_DIR;
+    ASSERT_TRUE(loaded) << "the fonts in " << TAVIX_FONT_DIR;
 }
 
 QFont fontOf(const QString &family, QFont::Weight weight)
