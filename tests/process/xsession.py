@@ -9,6 +9,7 @@ from the X server with ImageMagick's import.
 
 import ctypes
 import os
+import shlex
 import shutil
 import signal
 import subprocess
@@ -16,9 +17,13 @@ import sys
 import tempfile
 import time
 
+from probe_window import ProbeWindow
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOOLS = ("Xvfb", "openbox", "xdotool", "wmctrl", "import", "xdpyinfo", "xrandr")
 SERVER_ATTEMPTS = 5
+WM_ATTEMPTS = 3
+WM_WITHIN_S = 30
 
 
 def _die_with_parent():
@@ -149,7 +154,9 @@ class Display:
         if missing:
             raise RuntimeError("missing tools: %s (scripts/setup --tests installs them)" % " ".join(missing))
         self.xvfb = self.wm = None
+        self.wm_starts = 0
         self.runtime_dir = tempfile.mkdtemp(prefix="tavix-xdg-")  # Qt wants a private XDG_RUNTIME_DIR
+        self.wm_log_path = os.path.join(self.runtime_dir, "openbox.log")  # every start of it, in turn
         # A display number freed a moment ago by another test's server can still be in the middle
         # of being torn down when Xvfb hands it out again; a server that no client can reach is
         # replaced by a new one.
@@ -170,8 +177,11 @@ class Display:
                 raise
 
     def _start_server(self):
+        """Xvfb on a display number of its choosing. -noreset: the server would otherwise reset when
+        its last client leaves, and the reachability check below is its first; a window manager
+        that connects while the server resets is cut off with the other clients."""
         read_end, write_end = os.pipe()
-        self.xvfb = spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size, "-nolisten", "tcp"],
+        self.xvfb = spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size, "-nolisten", "tcp", "-noreset"],
                           pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
@@ -184,8 +194,7 @@ class Display:
 
     def _split_into_monitors(self):
         """The first monitor takes the screen's own output, so no monitor covers the whole screen.
-        The server keeps them while a client stays connected (the window manager, started first):
-        with none left, it resets."""
+        The server never resets (-noreset), so it keeps them."""
         height = int(self.size.split("x")[1])
         left = 0
         for index, (name, width) in enumerate(self.monitors):
@@ -204,15 +213,64 @@ class Display:
         return sum(width for _, width in self.monitors[:names.index(name)])
 
     def _start_window_manager(self):
-        self.wm_log = tempfile.TemporaryFile()
-        command = ["openbox"] + (["--config-file", self.wm_config] if self.wm_config else [])
-        self.wm = spawn(command, env=self.env(), stdout=self.wm_log, stderr=subprocess.STDOUT)
-        if not wait_until(lambda: self.wm.poll() is not None or self.tool_ok("wmctrl", "-m"), 30):
-            raise RuntimeError("openbox did not come up on %s within 30 s" % self.name)
+        """openbox, once it manages windows; its start alone is retried, never a program's.
+
+        openbox (3.6) takes the window manager selection and the root window's redirection, and
+        so answers `wmctrl -m`, before it has read its configuration and theme; a window mapped
+        in that time waits in openbox as a map request. At the end of its start it looks over the
+        windows already mapped, among them a window of its own that it does not manage, and for
+        each it reads all the X events waiting on its connection into its own queue. Its main loop
+        then waits only for new data on the connection, not for that queue: a map request read
+        there stays unhandled until some other X event reaches openbox, and the program's window
+        is never managed. So the harness waits for the command openbox runs after that last read
+        (--startup), and then for a probe window to be managed, before any program starts."""
+        for attempt in range(1, WM_ATTEMPTS + 1):
+            self.wm_starts += 1
+            try:
+                self._start_openbox()
+                self._probe_window_manager()
+                return
+            except RuntimeError as failed:
+                stop(self.wm, 5)
+                self.wm = None
+                if attempt == WM_ATTEMPTS:
+                    raise
+                print("window manager start %d on %s failed, started again: %s" % (attempt, self.name, failed),
+                      file=sys.stderr)
+
+    def _start_openbox(self):
+        started = os.path.join(self.runtime_dir, "openbox-%d-started" % self.wm_starts)
+        command = ["openbox", "--sm-disable", "--debug", "--startup", "touch " + shlex.quote(started)]
+        command += ["--config-file", self.wm_config] if self.wm_config else []
+        # Its own cache folder: openbox keeps a second copy of its log there, which parallel tests
+        # would otherwise share.
+        with open(self.wm_log_path, "ab") as log:
+            self.wm = spawn(command, env=self.env(XDG_CACHE_HOME=self.runtime_dir), stdout=log, stderr=subprocess.STDOUT)
+        if not wait_until(lambda: self.wm.poll() is not None or os.path.exists(started), WM_WITHIN_S):
+            raise RuntimeError("openbox did not finish its start on %s within %d s" % (self.name, WM_WITHIN_S))
         if self.wm.poll() is not None:
-            self.wm_log.seek(0)
             raise RuntimeError("openbox ended at once on %s (code %d): %s"
-                               % (self.name, self.wm.returncode, self.wm_log.read().decode(errors="replace")))
+                               % (self.name, self.wm.returncode, self.wm_log_text()))
+
+    def _probe_window_manager(self):
+        with ProbeWindow(self.name) as probe:
+            probe.map()
+            if not wait_until(lambda: self.wm.poll() is not None or probe.managed(), WM_WITHIN_S):
+                raise RuntimeError("openbox did not manage a probe window on %s within %d s" % (self.name, WM_WITHIN_S))
+            if self.wm.poll() is not None:
+                raise RuntimeError("openbox ended while managing a probe window on %s (code %d)"
+                                   % (self.name, self.wm.returncode))
+            # Gone from the client list before any program starts, so that no test counts it.
+            if not probe.destroy_and_wait_unlisted(WM_WITHIN_S):
+                raise RuntimeError("openbox still lists the probe window on %s after %d s" % (self.name, WM_WITHIN_S))
+
+    def wm_log_text(self):
+        """What openbox has written to its stdout and stderr so far."""
+        try:
+            with open(self.wm_log_path, "rb") as log:
+                return log.read().decode(errors="replace").strip() or "(empty)"
+        except OSError as error:
+            return "(no log: %s)" % error
 
     def __exit__(self, *exc):
         for app in self.apps:
