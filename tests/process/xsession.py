@@ -17,6 +17,7 @@ import sys
 import tempfile
 import time
 
+import missing_window
 from probe_window import ProbeWindow
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -325,22 +326,21 @@ class App:
         """Waits until the window is shown and managed by the window manager; returns its id.
 
         The wait is long because a loaded machine (a parallel test run starting several X servers
-        and programs at once) can take half a minute to show a window; a window that never comes
-        still fails."""
-        def shown():
+        and programs at once) can take half a minute to show a window. A window that never comes
+        fails with a record of why (see missing_window)."""
+        def managed():
             if self.proc.poll() is not None:
                 raise RuntimeError("the program ended (code %s) before its window appeared" % self.proc.returncode)
             found = subprocess.run(
                 ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.proc.pid), "--name", "^%s$" % self.title],
                 env=self.display.env(), capture_output=True, text=True).stdout.split()
-            return found[-1] if found else None
-        window = wait_until(shown, timeout)
+            clients = [int(line.split()[0], 16) for line in self.display.tool("wmctrl", "-l").splitlines()]
+            taken = [window for window in found if int(window) in clients]
+            return taken[-1] if taken else None
+        window = wait_until(managed, timeout)
         if window is None:
-            raise RuntimeError("no visible window titled %r within %d s" % (self.title, timeout))
-        managed = lambda: int(window) in [int(line.split()[0], 16) for line in
-                                          self.display.tool("wmctrl", "-l").splitlines()]
-        if not wait_until(managed, 10):
-            raise RuntimeError("the window manager did not take the window")
+            raise RuntimeError("no visible window titled %r managed by the window manager within %d s\n%s"
+                               % (self.title, timeout, missing_window.report(self.display, self)))
         self.window = window
         return window
 
