@@ -8,13 +8,15 @@ never asked for its window from a window manager that never took it.
   the whole tree of windows on the display;
 - the window manager's client list, as wmctrl and _NET_CLIENT_LIST give it, and its log.
 
-Each step has its own time bound and reports its own failure, so the report always comes.
+Each step has its own time bound and reports its own failure, and each part is written out as
+soon as it is known, so the record comes even when the test's own time runs out on the way.
 """
 
 import shutil
 import subprocess
+import sys
 
-STEP_WITHIN_S = 60
+STEP_WITHIN_S = 20
 PROPERTIES = ("WM_NAME", "WM_STATE", "_NET_WM_STATE", "WM_NORMAL_HINTS", "WM_HINTS")
 
 
@@ -72,7 +74,11 @@ def window_manager(display):
                       _section("window manager's log", display.wm_log_text())])
 
 
-def report(display, app):
-    """The whole record, as text."""
-    return "\n".join([backtraces("program", app.proc), program_windows(display, app.proc.pid),
-                      window_manager(display), backtraces("window manager", display.wm)])
+def report(display, app, out=sys.stderr):
+    """Writes the record to out part by part; returns it whole, as text."""
+    parts = []
+    for part in (lambda: backtraces("program", app.proc), lambda: program_windows(display, app.proc.pid),
+                 lambda: window_manager(display), lambda: backtraces("window manager", display.wm)):
+        parts.append(part())
+        print(parts[-1], file=out, flush=True)
+    return "\n".join(parts)

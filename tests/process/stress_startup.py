@@ -60,7 +60,7 @@ def attempt(display, program, title, scale, options):
         app.find_window(options.timeout)
         return "shown", time.monotonic() - began, None
     except RuntimeError as missing:
-        report = str(missing)
+        report = str(missing) + "\n" + getattr(missing, "record", "")
         return ("missing, came after a nudge" if nudged_in(display, app) else "missing"), None, report
     finally:
         app.kill()

@@ -313,6 +313,10 @@ class Display:
         return app
 
 
+class NoWindow(RuntimeError):
+    """A window that did not come; record holds what the harness found (see missing_window)."""
+
+
 class App:
     """One running copy of a program with one top-level window."""
 
@@ -339,8 +343,12 @@ class App:
             return taken[-1] if taken else None
         window = wait_until(managed, timeout)
         if window is None:
-            raise RuntimeError("no visible window titled %r managed by the window manager within %d s\n%s"
-                               % (self.title, timeout, missing_window.report(self.display, self)))
+            print("no visible window titled %r managed by the window manager within %d s; why:" % (self.title, timeout),
+                  file=sys.stderr, flush=True)
+            missing = NoWindow("no visible window titled %r managed by the window manager within %d s (recorded above)"
+                               % (self.title, timeout))
+            missing.record = missing_window.report(self.display, self)
+            raise missing
         self.window = window
         return window
 
