@@ -48,8 +48,8 @@ def program_windows(display, pid):
     """Each X window the program made, parent, map state, geometry and the hints a WM reads."""
     env = display.env()
     # With no name to match, xdotool keeps exactly the windows whose _NET_WM_PID is the program's.
-    found = subprocess.run(["xdotool", "search", "--pid", str(pid)], env=env,
-                           capture_output=True, text=True).stdout.split()
+    listed = _run(["xdotool", "search", "--pid", str(pid)], env)
+    found = [word for word in listed.split() if word.isdigit()]
     parts = [_section("the program's X windows", " ".join(found) or "(none with its _NET_WM_PID)")]
     for window in found:
         tree = _run(["xwininfo", "-id", window, "-children"], env)

@@ -24,7 +24,7 @@ import os
 import sys
 import time
 
-from xsession import Display, wait_until
+from xsession import Display
 
 SCALES = ("1.01", "1.1", "1.3", "1.8", "1.9")
 
