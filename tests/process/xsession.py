@@ -9,6 +9,7 @@ from the X server with ImageMagick's import.
 
 import ctypes
 import os
+import re
 import shlex
 import shutil
 import signal
@@ -21,7 +22,7 @@ import missing_window
 from probe_window import ProbeWindow
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-TOOLS = ("Xvfb", "openbox", "xdotool", "wmctrl", "import", "xdpyinfo", "xrandr")
+TOOLS = ("Xvfb", "openbox", "xdotool", "wmctrl", "import", "xdpyinfo", "xprop", "xrandr")
 SERVER_ATTEMPTS = 5
 WM_ATTEMPTS = 3
 WM_WITHIN_S = 30
@@ -301,6 +302,13 @@ class Display:
         env["LSAN_OPTIONS"] = _with_suppressions(env.get("LSAN_OPTIONS", ""), os.path.join(HERE, "lsan_xcb.supp"),
                                                  os.path.join(self.runtime_dir, "lsan.supp"))
 
+    def clients(self):
+        """The windows the window manager manages, as numbers, from _NET_CLIENT_LIST in one request.
+        Not from `wmctrl -l`: it asks each listed window for its name as well, and fails outright
+        (BadWindow) when one of them is destroyed in between, as a program's closed window is."""
+        listed = self.tool("xprop", "-root", "-notype", "_NET_CLIENT_LIST")
+        return [int(window, 16) for window in re.findall(r"0x[0-9a-fA-F]+", listed)]
+
     def tool(self, *args):
         return subprocess.run(args, env=self.env(), capture_output=True, text=True, check=True).stdout
 
@@ -338,7 +346,7 @@ class App:
             found = subprocess.run(
                 ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.proc.pid), "--name", "^%s$" % self.title],
                 env=self.display.env(), capture_output=True, text=True).stdout.split()
-            clients = [int(line.split()[0], 16) for line in self.display.tool("wmctrl", "-l").splitlines()]
+            clients = self.display.clients()
             taken = [window for window in found if int(window) in clients]
             return taken[-1] if taken else None
         window = wait_until(managed, timeout)
