@@ -25,6 +25,12 @@ void TForm::create()
         TApplication::runHandler([this] { onCreate(this); });
 }
 
+// At any scale but 1, Qt's X11 platform (6.4 to 6.8) gives the window manager a resize increment
+// of the scale rounded and, with it, a base size: the QWindow's, in device pixels. A widget hands
+// its base size (0 x 0 unless set) to its QWindow only when one of its size constraints changes,
+// so the QWindow keeps its unset -1 x -1, and at scale 1.8 the window asked for a base size of
+// -2 x -2, which no window can have. showEvent comes before the window is mapped: the window
+// manager reads the widget's own base size from the start.
 void TForm::showEvent(QShowEvent *event)
 {
     // As the form was laid out: the platform's geometry, rounded or not, comes only after this.
@@ -33,6 +39,7 @@ void TForm::showEvent(QShowEvent *event)
     m_presses->watch();
     if (QWindow *window = windowHandle()) {
         connect(window, &QWindow::screenChanged, this, &TForm::keepLogicalSize, Qt::UniqueConnection);
+        window->setBaseSize(baseSize());
     }
     QWidget::showEvent(event);
 }

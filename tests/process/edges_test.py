@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """At a display scale, every device pixel of the window's client area as the X server shows it is
 painted: its last column and its last row show the colours the window has there, not the black
-of pixels that nothing drew.
+of pixels that nothing drew. The size hints the window gives the window manager hold no negative
+base size.
 
 usage: edges_test.py TAVIX SCALE
 
@@ -13,6 +14,7 @@ program takes of itself never shows that strip; a screenshot from the X server d
 """
 
 import math
+import re
 import sys
 
 import board
@@ -55,11 +57,23 @@ def faults(image, scale):
     return found
 
 
+def base_size(display, window):
+    """The base size the window asks the window manager for (WM_NORMAL_HINTS), or None."""
+    hints = display.tool("xprop", "-id", window, "WM_NORMAL_HINTS")
+    found = re.search(r"base size: (-?\d+) by (-?\d+)", hints)
+    return (int(found.group(1)), int(found.group(2))) if found else None
+
+
 def main():
     program, scale = sys.argv[1], sys.argv[2]
     with Display() as display:
         app = display.start(program, "Tavix", QT_SCALE_FACTOR=scale)
         app.find_window()
+        # The window manager keeps the size to the base plus whole increments; a negative base
+        # is no size a window manager can read.
+        base = base_size(display, app.window)
+        if base is not None and min(base) < 0:
+            fail("the window asks the window manager for a base size of %dx%d" % base)
         expected = tuple(round(n * float(scale)) for n in board.WINDOW_SIZE)
         if any(abs(got - want) > math.ceil(float(scale)) for got, want in zip(app.geometry(), expected)):
             fail("the client area is %dx%d, expected about %dx%d" % (app.geometry() + expected))

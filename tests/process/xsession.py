@@ -9,6 +9,8 @@ from the X server with ImageMagick's import.
 
 import ctypes
 import os
+import re
+import shlex
 import shutil
 import signal
 import subprocess
@@ -16,9 +18,14 @@ import sys
 import tempfile
 import time
 
+import missing_window
+from probe_window import ProbeWindow
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-TOOLS = ("Xvfb", "openbox", "xdotool", "wmctrl", "import", "xdpyinfo", "xrandr")
+TOOLS = ("Xvfb", "openbox", "xdotool", "wmctrl", "import", "xdpyinfo", "xprop", "xrandr")
 SERVER_ATTEMPTS = 5
+WM_ATTEMPTS = 3
+WM_WITHIN_S = 30
 
 
 def _die_with_parent():
@@ -149,7 +156,9 @@ class Display:
         if missing:
             raise RuntimeError("missing tools: %s (scripts/setup --tests installs them)" % " ".join(missing))
         self.xvfb = self.wm = None
+        self.wm_starts = 0
         self.runtime_dir = tempfile.mkdtemp(prefix="tavix-xdg-")  # Qt wants a private XDG_RUNTIME_DIR
+        self.wm_log_path = os.path.join(self.runtime_dir, "openbox.log")  # every start of it, in turn
         # A display number freed a moment ago by another test's server can still be in the middle
         # of being torn down when Xvfb hands it out again; a server that no client can reach is
         # replaced by a new one.
@@ -170,8 +179,11 @@ class Display:
                 raise
 
     def _start_server(self):
+        """Xvfb on a display number of its choosing. -noreset: the server would otherwise reset when
+        its last client leaves, and the reachability check below is its first; a window manager
+        that connects while the server resets is cut off with the other clients."""
         read_end, write_end = os.pipe()
-        self.xvfb = spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size, "-nolisten", "tcp"],
+        self.xvfb = spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size, "-nolisten", "tcp", "-noreset"],
                           pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
@@ -184,8 +196,7 @@ class Display:
 
     def _split_into_monitors(self):
         """The first monitor takes the screen's own output, so no monitor covers the whole screen.
-        The server keeps them while a client stays connected (the window manager, started first):
-        with none left, it resets."""
+        The server never resets (-noreset), so it keeps them."""
         height = int(self.size.split("x")[1])
         left = 0
         for index, (name, width) in enumerate(self.monitors):
@@ -204,15 +215,64 @@ class Display:
         return sum(width for _, width in self.monitors[:names.index(name)])
 
     def _start_window_manager(self):
-        self.wm_log = tempfile.TemporaryFile()
-        command = ["openbox"] + (["--config-file", self.wm_config] if self.wm_config else [])
-        self.wm = spawn(command, env=self.env(), stdout=self.wm_log, stderr=subprocess.STDOUT)
-        if not wait_until(lambda: self.wm.poll() is not None or self.tool_ok("wmctrl", "-m"), 30):
-            raise RuntimeError("openbox did not come up on %s within 30 s" % self.name)
+        """openbox, once it manages windows; its start alone is retried, never a program's.
+
+        openbox (3.6) takes the window manager selection and the root window's redirection, and
+        so answers `wmctrl -m`, before it has read its configuration and theme; a window mapped
+        in that time waits in openbox as a map request. At the end of its start it looks over the
+        windows already mapped, among them a window of its own that it does not manage, and for
+        each it reads all the X events waiting on its connection into its own queue. Its main loop
+        then waits only for new data on the connection, not for that queue: a map request read
+        there stays unhandled until some other X event reaches openbox, and the program's window
+        is never managed. So the harness waits for the command openbox runs after that last read
+        (--startup), and then for a probe window to be managed, before any program starts."""
+        for attempt in range(1, WM_ATTEMPTS + 1):
+            self.wm_starts += 1
+            try:
+                self._start_openbox()
+                self._probe_window_manager()
+                return
+            except RuntimeError as failed:
+                stop(self.wm, 5)
+                self.wm = None
+                if attempt == WM_ATTEMPTS:
+                    raise
+                print("window manager start %d on %s failed, started again: %s" % (attempt, self.name, failed),
+                      file=sys.stderr)
+
+    def _start_openbox(self):
+        started = os.path.join(self.runtime_dir, "openbox-%d-started" % self.wm_starts)
+        command = ["openbox", "--sm-disable", "--debug", "--startup", "touch " + shlex.quote(started)]
+        command += ["--config-file", self.wm_config] if self.wm_config else []
+        # Its own cache folder: openbox keeps a second copy of its log there, which parallel tests
+        # would otherwise share.
+        with open(self.wm_log_path, "ab") as log:
+            self.wm = spawn(command, env=self.env(XDG_CACHE_HOME=self.runtime_dir), stdout=log, stderr=subprocess.STDOUT)
+        if not wait_until(lambda: self.wm.poll() is not None or os.path.exists(started), WM_WITHIN_S):
+            raise RuntimeError("openbox did not finish its start on %s within %d s" % (self.name, WM_WITHIN_S))
         if self.wm.poll() is not None:
-            self.wm_log.seek(0)
             raise RuntimeError("openbox ended at once on %s (code %d): %s"
-                               % (self.name, self.wm.returncode, self.wm_log.read().decode(errors="replace")))
+                               % (self.name, self.wm.returncode, self.wm_log_text()))
+
+    def _probe_window_manager(self):
+        with ProbeWindow(self.name) as probe:
+            probe.map()
+            if not wait_until(lambda: self.wm.poll() is not None or probe.managed(), WM_WITHIN_S):
+                raise RuntimeError("openbox did not manage a probe window on %s within %d s" % (self.name, WM_WITHIN_S))
+            if self.wm.poll() is not None:
+                raise RuntimeError("openbox ended while managing a probe window on %s (code %d)"
+                                   % (self.name, self.wm.returncode))
+            # Gone from the client list before any program starts, so that no test counts it.
+            if not probe.destroy_and_wait_unlisted(WM_WITHIN_S):
+                raise RuntimeError("openbox still lists the probe window on %s after %d s" % (self.name, WM_WITHIN_S))
+
+    def wm_log_text(self):
+        """What openbox has written to its stdout and stderr so far."""
+        try:
+            with open(self.wm_log_path, "rb") as log:
+                return log.read().decode(errors="replace").strip() or "(empty)"
+        except OSError as error:
+            return "(no log: %s)" % error
 
     def __exit__(self, *exc):
         for app in self.apps:
@@ -242,6 +302,13 @@ class Display:
         env["LSAN_OPTIONS"] = _with_suppressions(env.get("LSAN_OPTIONS", ""), os.path.join(HERE, "lsan_xcb.supp"),
                                                  os.path.join(self.runtime_dir, "lsan.supp"))
 
+    def clients(self):
+        """The windows the window manager manages, as numbers, from _NET_CLIENT_LIST in one request.
+        Not from `wmctrl -l`: it asks each listed window for its name as well, and fails outright
+        (BadWindow) when one of them is destroyed in between, as a program's closed window is."""
+        listed = self.tool("xprop", "-root", "-notype", "_NET_CLIENT_LIST")
+        return [int(window, 16) for window in re.findall(r"0x[0-9a-fA-F]+", listed)]
+
     def tool(self, *args):
         return subprocess.run(args, env=self.env(), capture_output=True, text=True, check=True).stdout
 
@@ -252,6 +319,10 @@ class Display:
         app = App(self, program, title, args, env)
         self.apps.append(app)
         return app
+
+
+class NoWindow(RuntimeError):
+    """A window that did not come; record holds what the harness found (see missing_window)."""
 
 
 class App:
@@ -267,22 +338,25 @@ class App:
         """Waits until the window is shown and managed by the window manager; returns its id.
 
         The wait is long because a loaded machine (a parallel test run starting several X servers
-        and programs at once) can take half a minute to show a window; a window that never comes
-        still fails."""
-        def shown():
+        and programs at once) can take half a minute to show a window. A window that never comes
+        fails with a record of why (see missing_window)."""
+        def managed():
             if self.proc.poll() is not None:
                 raise RuntimeError("the program ended (code %s) before its window appeared" % self.proc.returncode)
             found = subprocess.run(
                 ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.proc.pid), "--name", "^%s$" % self.title],
                 env=self.display.env(), capture_output=True, text=True).stdout.split()
-            return found[-1] if found else None
-        window = wait_until(shown, timeout)
+            clients = self.display.clients()
+            taken = [window for window in found if int(window) in clients]
+            return taken[-1] if taken else None
+        window = wait_until(managed, timeout)
         if window is None:
-            raise RuntimeError("no visible window titled %r within %d s" % (self.title, timeout))
-        managed = lambda: int(window) in [int(line.split()[0], 16) for line in
-                                          self.display.tool("wmctrl", "-l").splitlines()]
-        if not wait_until(managed, 10):
-            raise RuntimeError("the window manager did not take the window")
+            print("no visible window titled %r managed by the window manager within %d s; why:" % (self.title, timeout),
+                  file=sys.stderr, flush=True)
+            missing = NoWindow("no visible window titled %r managed by the window manager within %d s (recorded above)"
+                               % (self.title, timeout))
+            missing.record = missing_window.report(self.display, self)
+            raise missing
         self.window = window
         return window
 
