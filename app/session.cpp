@@ -86,8 +86,9 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext &context, const QString 
 }
 
 // Qt's Wayland platform reports a lost connection from its reading thread and from the main thread
-// alike, racing to end the program: only the first report goes on. Every other message, however
-// often it comes, is Qt's to repeat.
+// alike, racing to end the program: only the first report goes on, and the program ends on it
+// with code 1 itself, as Qt 6.4 ends it (Qt 6.8 ends with 255). Every other message, however often
+// it comes, is Qt's to repeat.
 bool reportsLostWaylandConnection(const QString &text)
 {
     return text.startsWith(QLatin1String("The Wayland connection broke")) ||
@@ -98,9 +99,15 @@ void passOn(QtMsgType type, const QMessageLogContext &context, const QString &te
 {
     static bool lostConnectionReported = false;
     const std::lock_guard lock(heldLock);
-    if (reportsLostWaylandConnection(text) && std::exchange(lostConnectionReported, true))
+    if (!reportsLostWaylandConnection(text)) {
+        previous(type, context, text);
+        return;
+    }
+    if (std::exchange(lostConnectionReported, true))
         return;
     previous(type, context, text);
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 } // namespace

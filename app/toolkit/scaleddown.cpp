@@ -41,8 +41,12 @@ void ScaledDownPainting::drawChildren(QPainter &painter)
             widget->render(&picture, widget->pos(), QRegion(), QWidget::DrawChildren);
     }
     m_drawing = false;
-    // The painter draws in device pixels here, one to one. The picture covers the last device
-    // pixel that the form's logical size reaches into, in part or whole.
+    // The picture is drawn in device pixels, one to one. Qt 6.4's painter draws so below scale 1
+    // of itself; from Qt 6.8 on it scales by the ratio below 1 as above it, and that scale is
+    // undone here, so that the shrunk picture is the same on both. It covers the last device pixel
+    // that the form's logical size reaches into, in part or whole.
+    const qreal painterScale = painter.deviceTransform().m11();
+    painter.scale(1 / painterScale, 1 / painterScale);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(0, 0, std::ceil(m_form->width() * scale), std::ceil(m_form->height() * scale)), picture);
 }

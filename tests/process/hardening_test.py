@@ -46,7 +46,8 @@ def properties(binary, probe, fortify):
 
 
 def main():
-    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    # CMake 3.31 passes an option that the build leaves out as an empty argument; 3.25 drops it.
+    args = [a for a in sys.argv[1:] if a and not a.startswith("--")]
     options = {a for a in sys.argv[1:] if a.startswith("--")}
     if len(args) != 2 or options - {"--no-fortify", "--expect-unhardened"}:
         print(__doc__)

@@ -43,7 +43,9 @@ DefaultModule espeak-ng
 
 # 12:34:56.789012 - SPEECH OUTPUT: 'notification 7, matched.'{'established': False}
 # 12:34:56.789012 - SPEECH OUTPUT: 'Win: 0 Bet: 0 Chips: 500'[{'established': False}]
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?(?:\[?\{.*\}\]?)?\s*$")
+# and Orca 48's, with a space and the voice's family:
+# 12:34:56.789012 - SPEECH OUTPUT: 'Screen reader on.' {'established': False, 'family': {...}}
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?(?: ?\[?\{.*\}\]?)?\s*$")
 
 
 class AnotherOrca(Exception):
