@@ -177,8 +177,18 @@ class ScreenReader:
         return wait_until(found, timeout, interval=0.1)
 
     def notifications(self):
-        """What Orca read out of notifications, in order: the message, without Orca's own words."""
-        return [notification_message(t) for t in self.spoken() if notification_message(t) is not None]
+        """What Orca read out of notifications, in order: the message, without Orca's own words.
+        Orca 43 says one in a breath ("notification 7, matched."); Orca 48 says the role, then the
+        message ("notification", "7, matched")."""
+        spoken = self.spoken()
+        messages = []
+        for i, text in enumerate(spoken):
+            if text == "notification":
+                if i + 1 < len(spoken):
+                    messages.append(spoken[i + 1][:-1] if spoken[i + 1].endswith(".") else spoken[i + 1])
+            elif notification_message(text) is not None:
+                messages.append(notification_message(text))
+        return messages
 
 
 def notification_message(text):
