@@ -315,8 +315,8 @@ class Display:
     def tool_ok(self, *args):
         return subprocess.run(args, env=self.env(), capture_output=True).returncode == 0
 
-    def start(self, program, title, args=(), **env):
-        app = App(self, program, title, args, env)
+    def start(self, program, title, args=(), stderr=None, **env):
+        app = App(self, program, title, args, env, stderr)
         self.apps.append(app)
         return app
 
@@ -328,10 +328,10 @@ class NoWindow(RuntimeError):
 class App:
     """One running copy of a program with one top-level window."""
 
-    def __init__(self, display, program, title, args, env):
+    def __init__(self, display, program, title, args, env, stderr=None):
         self.display = display
         self.title = title
-        self.proc = spawn([program, *args], env=display.env(**env))
+        self.proc = spawn([program, *args], env=display.env(**env), stderr=stderr)
         self.window = None
 
     def find_window(self, timeout=90):

@@ -10,8 +10,9 @@ another Wine process, as a screen reader does. CASE is one of CASES:
   tree    the window's element and its children, read in the order the tree gives them, with
           their control types and names; then "+1" and a ticket cell pressed with the real mouse,
           and the tree read again. Qt's provider is then in use, so each press also goes through
-          the program's UI Automation notification, which Wine's DLL lacks: the program must play
-          on without it.
+          the program's UI Automation notification: where Wine's DLL has the function (Wine 10)
+          each press must reach it, as Wine's own trace of the calls shows; where it lacks it
+          (Wine 8) the program must play on without it.
   invoke  "+1" and a ticket cell pressed through their Invoke pattern, and what the window then
           shows, in the tree and on the screen.
 
@@ -24,6 +25,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, os.pardir, "process"))
@@ -147,9 +149,41 @@ class Screen:
         print("the screen shows the stake 1, the chips 499 and row 1, column 1 open, no other cell")
 
 
-def start(display, exe, prefix):
-    app = wine_window_test.start_windows(display, exe, prefix, 96)
+def start(display, exe, prefix, trace=None):
+    app = wine_window_test.start_windows(display, exe, prefix, 96, trace=trace)
     return app, Screen(app)
+
+
+# Where Wine keeps the 32-bit DLLs it gives a Windows program (Debian's wine32).
+WINE_DLLS = ("/usr/lib/i386-linux-gnu/wine/i386-windows", "/usr/lib/wine/i386-windows")
+
+
+def wine_exports(dll, function):
+    """Whether this Wine's DLL has the function, as far as its file names it."""
+    for folder in WINE_DLLS:
+        path = os.path.join(folder, dll)
+        if os.path.exists(path):
+            with open(path, "rb") as f:
+                return function.encode() + b"\0" in f.read()
+    return False
+
+
+def check_notifications(trace_path):
+    """The program's notifications reach Wine's own UiaRaiseNotificationEvent, where Wine has one:
+    Wine traces each call, and the presses were two, "+1" and the first cell."""
+    with open(trace_path, errors="replace") as trace:
+        calls = [line.strip() for line in trace if "UiaRaiseNotificationEvent" in line]
+    if not wine_exports("uiautomationcore.dll", "UiaRaiseNotificationEvent"):
+        if calls:
+            fail("Wine's uiautomationcore.dll has no UiaRaiseNotificationEvent, yet it was traced: %s" % calls[:2])
+        print("not checked here: the notifications, which this Wine's uiautomationcore.dll has no "
+              "UiaRaiseNotificationEvent to take")
+        return
+    print("Wine traced %d call(s) of UiaRaiseNotificationEvent:" % len(calls))
+    for call in calls[:6]:
+        print("  " + call[:300])
+    if len(calls) < 2:
+        fail("after two presses the program called Wine's UiaRaiseNotificationEvent %d time(s)" % len(calls))
 
 
 def read_until(client, expected, after):
@@ -168,8 +202,8 @@ def read_until(client, expected, after):
 
 
 def tree(exe, client_exe, prefix):
-    with Display() as display:
-        app, screen = start(display, exe, prefix)
+    with Display() as display, tempfile.NamedTemporaryFile("w+", prefix="tavix-uia-trace-") as trace:
+        app, screen = start(display, exe, prefix, trace)
         client = Client(display, client_exe, prefix)
         seen, skipped = client.read()
         print_tree(seen, "the window as UI Automation reads it:")
@@ -187,7 +221,8 @@ def tree(exe, client_exe, prefix):
         app.click(x + w // 2, y + h // 2)
         app.click(*board.centre(board.NUMBER_CELLS[0]))
         expect_pressed(client, app, screen, "the clicks", "after a real click on \"+1\" and on row 1, column 1:")
-    print("closed with exit code 0")
+        print("closed with exit code 0")
+        check_notifications(trace.name)
 
 
 def expect_pressed(client, app, screen, presses, heading):

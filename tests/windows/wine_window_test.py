@@ -63,9 +63,14 @@ def set_dpi(display, prefix, dpi):
     subprocess.run(["wineserver", "--wait"], env=env, capture_output=True)
 
 
-def start_windows(display, exe, prefix, dpi, args=()):
+def start_windows(display, exe, prefix, dpi, args=(), trace=None):
+    """The program under Wine; with trace, a file that gets Wine's trace of its UI Automation
+    calls (WINEDEBUG=+uiautomation) and whatever else it writes to stderr."""
     set_dpi(display, prefix, dpi)
-    app = display.start("wine", "Tavix", [exe, *args], **wine_env(prefix))
+    env = wine_env(prefix)
+    if trace is not None:
+        env["WINEDEBUG"] = "+uiautomation"
+    app = display.start("wine", "Tavix", [exe, *args], stderr=trace, **env)
     app.find_window()
     app.move(40, 40)  # whole on the screen, so that screenshots see all of it
     return app
