@@ -29,11 +29,12 @@ foreach(file IN ITEMS ${deb} ${changes})
 endforeach()
 
 # Control fields, one dpkg-deb -f call each so that a field's value cannot bleed into another's.
+# Debian 13 names Qt's core library libqt6core6t64 (its 64-bit time_t), Debian 12 libqt6core6.
 string(REPLACE "." "\\." quoted_version "${VERSION}")
 foreach(pair IN ITEMS "Package=^tavix$" "Version=^${quoted_version}$" "Section=^games$"
     "Priority=^optional$" "Architecture=^${arch}$" "Maintainer=^[^<]+ <[^@>]+@[^>]+>$"
     "Description=\n .*${PRODUCT}" "Depends=(^|, )libqt6widgets6 " "Depends=(^|, )libqt6gui6 "
-    "Depends=(^|, )libqt6core6 " "Recommends=^qt6-wayland$")
+    "Depends=(^|, )libqt6core6(t64)? " "Recommends=^qt6-wayland$")
   string(FIND "${pair}" "=" at)
   string(SUBSTRING "${pair}" 0 ${at} field)
   math(EXPR at "${at} + 1")
