@@ -93,6 +93,9 @@ class Game:
         return x + w // 2, y + h // 2
 
 
+KEY_ECHOES = {"insert"}
+
+
 def open_cell_by_flat_review(game, display):
     """Orca's flat review to the first line of the ticket, then Orca's left click on the item
     under review, all by Orca's own desktop keys (the keypad, Num Lock off)."""
@@ -101,7 +104,8 @@ def open_cell_by_flat_review(game, display):
     def press_key(key):
         said = len(game.reader.spoken())
         display.tool("xdotool", "key", key)
-        line = game.reader.wait_said(lambda text: True, after=said)
+        # Orca 48 says the name of its modifier as it goes down ("insert"); what the key did follows.
+        line = game.reader.wait_said(lambda text: text.lower() not in KEY_ECHOES, after=said)
         if line is None:
             fail("Orca said nothing after %s in flat review" % key)
         return line
