@@ -76,8 +76,8 @@ class Game:
             return messages[self.heard] if len(messages) > self.heard else None
         message = wait_until(next_message, screen_reader.SAY_WITHIN_S, interval=0.1)
         if message is None:
-            fail("%s: Orca said nothing of it within %d s; it said %s"
-                 % (what, screen_reader.SAY_WITHIN_S, self.reader.spoken()[-5:]))
+            fail("%s: Orca said nothing of it within %d s; it said %s; the window now shows %s"
+                 % (what, screen_reader.SAY_WITHIN_S, self.reader.spoken()[-5:], expected_after()))
         self.heard += 1
         expected = expected_after()
         if message != expected:
@@ -205,17 +205,18 @@ def main():
         from gi.repository import Atspi
 
         with Display() as display:
-            app = display.start(sys.argv[1], "Tavix", QT_SCALE_FACTOR="1", DBUS_SESSION_BUS_ADDRESS=bus.address,
-                                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-            app.find_window()
-            tree = Tree(Atspi, app.proc.pid)
-            if not wait_until(lambda: tree.named("Start Lotto"), APPEAR_WITHIN_S):
-                fail("the program did not appear in the AT-SPI registry within %d s" % APPEAR_WITHIN_S)
-            # Orca starts once the window is up and active, as it does on a desktop where the
-            # player turns it on over the game: it then looks for the active window itself, where
-            # an activation that came while it was starting could have passed it by.
+            # Orca runs before the game starts, as on the desktop of a player who uses it: Orca 48
+            # reads the active window as it starts but listens to events only some seconds
+            # later, and what the window raised in between never reached it. The game then comes
+            # up in a reader that listens, and Orca reads the window from its activation.
             try:
                 with screen_reader.ScreenReader(display, bus.address, folder) as reader:
+                    app = display.start(sys.argv[1], "Tavix", QT_SCALE_FACTOR="1",
+                                        DBUS_SESSION_BUS_ADDRESS=bus.address, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+                    app.find_window()
+                    tree = Tree(Atspi, app.proc.pid)
+                    if not wait_until(lambda: tree.named("Start Lotto"), APPEAR_WITHIN_S):
+                        fail("the program did not appear in the AT-SPI registry within %d s" % APPEAR_WITHIN_S)
                     play_with(reader, app, tree, display)
             except screen_reader.AnotherOrca as refused:
                 print("SKIP: an Orca of this user already runs here, and Orca starts no second: %s" % refused)
