@@ -35,6 +35,7 @@ def main():
         print("the Wine prefix %s is ready" % prefix)
         return 0
     subprocess.run(["rm", "-rf", prefix], check=True)
+    os.makedirs(os.path.dirname(prefix), exist_ok=True)  # Wine makes the prefix, not its parents
     env = wine_env(prefix)
     result = subprocess.run(["wineboot", "--init"], env=env, capture_output=True, text=True, timeout=600)
     subprocess.run(["wineserver", "--wait"], env=env, timeout=120)
