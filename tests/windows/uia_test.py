@@ -184,6 +184,8 @@ def check_notifications(trace_path):
         print("  " + call[:300])
     if len(calls) < 2:
         fail("after two presses the program called Wine's UiaRaiseNotificationEvent %d time(s)" % len(calls))
+    if all(call.endswith("stub") for call in calls):
+        print("Wine's UiaRaiseNotificationEvent is a stub: the words reach it and go no further")
 
 
 def read_until(client, expected, after):
