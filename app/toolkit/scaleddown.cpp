@@ -4,9 +4,36 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
 #include <QWidget>
 
 #include <cmath>
+
+namespace {
+
+// Whether Qt's painter draws below scale 1 by itself (from Qt 6.8 on; Qt 6.4's draws one to one),
+// asked once of a picture at half scale.
+bool qtPaintsBelowOne()
+{
+    static const bool paints = [] {
+        QImage probe(2, 2, QImage::Format_ARGB32_Premultiplied);
+        probe.setDevicePixelRatio(0.5);
+        QPainter painter(&probe);
+        return painter.deviceTransform().m11() < 1;
+    }();
+    return paints;
+}
+
+// A control that the platform style draws, the push button: Qt 6.8's style caches what it draws at
+// the ratio of the widget it draws for, so drawn into the form's picture at scale 1 its frame comes
+// out at the small ratio's size. Where Qt's painter draws below 1 by itself, such a control paints
+// itself on screen, at the form's scale.
+bool paintsItself(const QObject *widget)
+{
+    return qtPaintsBelowOne() && qobject_cast<const QPushButton *>(widget) != nullptr;
+}
+
+} // namespace
 
 ScaledDownPainting::ScaledDownPainting(QWidget *form)
     : QObject(form),
@@ -26,7 +53,7 @@ bool ScaledDownPainting::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::Paint || watched == m_form || !watched->isWidgetType())
         return false;
     const auto *widget = static_cast<const QWidget *>(watched);
-    return widget->window() == m_form && drawsPicture();
+    return widget->window() == m_form && drawsPicture() && !paintsItself(widget);
 }
 
 void ScaledDownPainting::drawChildren(QPainter &painter)
@@ -37,7 +64,7 @@ void ScaledDownPainting::drawChildren(QPainter &painter)
     m_drawing = true;
     for (QObject *child : m_form->children()) {
         auto *widget = qobject_cast<QWidget *>(child);
-        if (widget != nullptr && !widget->isWindow() && widget->isVisible())
+        if (widget != nullptr && !widget->isWindow() && widget->isVisible() && !paintsItself(widget))
             widget->render(&picture, widget->pos(), QRegion(), QWidget::DrawChildren);
     }
     m_drawing = false;

@@ -12,7 +12,8 @@ class QWidget;
 // at the small scale each, with other antialiasing). Below that scale a form draws its whole tree into a
 // picture at scale 1 and shrinks that onto the screen, and its controls paint only into that
 // picture. This is the one place that decides it: it holds back every paint event of the form's
-// controls, whatever their class, except while it draws them into its picture.
+// controls, whatever their class, except while it draws them into its picture; but where Qt's
+// painter scales below 1 (Qt 6.8), a push button, which the platform style draws, paints itself.
 class ScaledDownPainting : public QObject
 {
     Q_OBJECT

@@ -117,4 +117,22 @@ TEST_F(EveryScale, TheWindowIsDrawnWholeSeamlessAndToItsLastPixel)
     EXPECT_EQ(window->size(), QSize(385, 650));
 }
 
+// "Show", the one control the platform style draws, stands whole below scale 1 too: its frame
+// reaches the right end of its box. (Qt 6.8's style, drawn into the form's picture at scale 1,
+// cached the frame at the small scale and drew it half as wide.)
+TEST_F(EveryScale, BelowScale1ShowIsDrawnToTheRightEndOfItsBox)
+{
+    ASSERT_FALSE(pictureAt(0).isNull());
+    ASSERT_NEAR(window->devicePixelRatioF(), 0.5, 1e-3);
+    for (const int i : {4, 3, 2, 1, 8, 7, 17}) // six numbers of rows 1 and 2, then row 1's letter
+        clickAt(tavix_test::screen::cell(i).center());
+    ASSERT_TRUE(window->Button1->isVisible());
+    const QImage picture = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRect show = tavix_test::screen::show;
+    // Inside the box, right of the caption: the button's face, a light grey, not the white behind.
+    const QRgb face = picture.pixel(int((show.right() - 9) * 0.5), int((show.top() + 11) * 0.5));
+    EXPECT_GE(colourDistance(face, White), 4) << "the face right of \"Show\" is " << argb(face);
+    EXPECT_LE(colourDistance(face, White), 40) << "the face right of \"Show\" is " << argb(face);
+}
+
 } // namespace
