@@ -110,6 +110,9 @@ def after_presses():
     expected = list(READING_ORDER)
     expected[2] = ("text", "Bet: 1")
     expected[3] = ("text", "Chips: 499")
+    # The ball that the opened number matches, if the deal has it, is read as matched.
+    for i, ball in enumerate(atspi_test.BALL_NAMES):
+        expected[4 + i] = ("text", re.compile(ball.pattern[:-1] + "(, matched)?$"))
     first_cell = expected.index(("button", FIRST_CELL + ", closed"))
     expected[first_cell] = ("button", FIRST_CELL_OPEN)
     return expected
