@@ -11,11 +11,11 @@ class QWidget;
 // counts as the second press of a control only when that control took the first.
 //
 // Qt finds the control under a press in logical units (before Qt 6.8 at the nearest whole point,
-// from 6.8 on at the point itself), but a control's painted edges lie where its whole logical edges fall
-// in device pixels, rounded: at scale 2 the pixel just left of a control, at half a unit from its
-// edge, is rounded into it, and at scale 1.5 a control's last device pixel lies past its last
-// whole unit. So the point of each press, release and double click moves onto the whole point
-// of the logical unit whose device pixels hold it, and is sent on in place of the window system's.
+// from 6.8 on at the point itself), but a control's painted edges lie where its whole logical edges
+// fall in device pixels, rounded: at scale 2 the pixel just left of a control, at half a unit from
+// its edge, is rounded into it, and at scale 1.5 a control's last device pixel lies past its last
+// whole unit. So the point of each press, release and double click moves onto the whole point of
+// the logical unit whose device pixels hold it, and is sent on in place of the window system's.
 //
 // The press that makes a double click is not handed to any control: Qt only notes the control
 // under it, which then gets the double click and the release that follow. Sent on, it would reach

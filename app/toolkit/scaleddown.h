@@ -6,10 +6,10 @@
 class QPainter;
 class QWidget;
 
-// Qt 6.4's painter never draws a picture smaller than its logical size: below a display scale of
-// 1 it paints every widget at full size and at its unscaled offset, so most of a window falls
-// outside its smaller device picture (Qt 6.8's painter scales down, but its controls then paint
-// at the small scale each, with other antialiasing). Below that scale a form draws its whole tree into a
+// Qt 6.4's painter never draws a picture smaller than its logical size: below a display scale of 1
+// it paints every widget at full size and at its unscaled offset, so most of a window falls outside
+// its smaller device picture (Qt 6.8's painter scales down, but its controls then paint at the
+// small scale each, with other antialiasing). Below that scale a form draws its whole tree into a
 // picture at scale 1 and shrinks that onto the screen, and its controls paint only into that
 // picture. This is the one place that decides it: it holds back every paint event of the form's
 // controls, whatever their class, except while it draws them into its picture; but where Qt's
