@@ -4,7 +4,7 @@
 #include "tavix_version.h"
 
 #include "toolkit/phases.h"
-#include "ui/accessibility.h"
+#include "access/accessibles.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // FormCreate: the ticket cells and the balls, copied from the hidden templates, and the first game.
+#include "ui/control_table.h"
 #include "ui/tavix.h"
 
 #include "game/deal.h"
@@ -15,7 +16,30 @@ namespace {
 
 constexpr QRgb CellFill = 0xFF2EC0F1;
 
+// The controls of the table as the view refers to them, by their row, in its order.
+template <std::size_t... Row>
+std::array<ControlView, sizeof...(Row)> controlViews(const TTavix &window, std::index_sequence<Row...>)
+{
+    return {ControlView{window.*PressableControls[Row].rectangle, window.*PressableControls[Row].caption}...};
+}
+
 } // namespace
+
+// The view refers to where the window keeps each control, the board's arrays included, which
+// FormCreate fills.
+BoardView TTavix::viewOfBoard() const
+{
+    return {.win = {Label5, Label3},
+            .stake = {Label4, Label6},
+            .chips = {Label7, Label8},
+            .controls = controlViews(*this, std::make_index_sequence<PressableControls.size()>()),
+            .show = Button1,
+            .cells = RR,
+            .cellTexts = LL,
+            .balls = WW,
+            .ballTexts = WL,
+            .matches = m_faces};
+}
 
 // The arrays take each control as soon as it exists, so that anything that asks about it while
 // it is being set up (an assistive technology, say) already knows which cell or ball it is.
@@ -88,7 +112,7 @@ void TTavix::FormCreate(QObject *)
     }
 
     WL[7]->setText(QStringLiteral("R"));
-    m_faces.bind(*this);
+    m_faces.bind(m_view);
     GO.Chips = 500;
     Label7->setText(QString::number(GO.Chips));
     initNewLoto();

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "ui/tavix.h"
-#include "ui/told.h"
+
+#include "access/pressed.h"
 
 #include "game/rules.h"
 
@@ -48,17 +49,6 @@ inline constexpr std::array<PressableControl, 7> PressableControls{{
     {&TTavix::Layout5, &TTavix::Rectangle19, {180, 63}, 185, 12, &TTavix::Label18, "Start Lotto",   {177, 27}, 22, &TTavix::Rectangle19MouseDown, Pressed::Kind::StartLotto,   &pressStartLotto},
 }};
 // clang-format on
-
-// A display of the header: the label that shows the value and the caption read with it.
-struct DisplayControl
-{
-    TLabel *TTavix::*value;
-    TLabel *TTavix::*caption;
-};
-
-// Win, stake and chips, left to right.
-inline constexpr std::array<DisplayControl, 3> DisplayControls{
-    {{&TTavix::Label5, &TTavix::Label3}, {&TTavix::Label4, &TTavix::Label6}, {&TTavix::Label7, &TTavix::Label8}}};
 
 // The row whose column holds value, found while compiling: a control or a handler that has no
 // row does not build.

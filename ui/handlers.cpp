@@ -2,9 +2,10 @@
 // The window's event handlers: each hands the press or click to the game's rules, then tells a
 // screen reader what it changed on screen.
 #include "ui/control_table.h"
-#include "ui/notice.h"
 #include "ui/tavix.h"
-#include "ui/told.h"
+
+#include "access/announcer.h"
+#include "access/words.h"
 
 #include "game/rules.h"
 
@@ -15,55 +16,55 @@ namespace {
 // The rules write straight into the controls and know nothing of who listens; what they did is
 // read off the window once they return, as a sighted player sees it.
 template <typename Rule>
-void toldAfter(const TTavix &window, Notice &notice, Pressed pressed, Rule rule)
+void announcedAfter(const BoardView &view, Announcer &announcer, Pressed pressed, Rule rule)
 {
-    const Shown before = shownIn(window);
+    const Shown before = shownIn(view);
     rule();
-    if (const QString message = whatPressDid(window, pressed, before); !message.isEmpty())
-        notice.tell(message);
+    if (const QString message = whatPressDid(pressed, before, shownIn(view)); !message.isEmpty())
+        announcer.announce(message);
 }
 
 // A bet or game control applies the rule of its row in the control table.
-void press(const TTavix &window, Notice &notice, const PressableControl &control)
+void press(const BoardView &view, Announcer &announcer, const PressableControl &control)
 {
-    toldAfter(window, notice, {control.pressed}, control.rule);
+    announcedAfter(view, announcer, {control.pressed}, control.rule);
 }
 
 } // namespace
 
 void TTavix::Rectangle10MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    press(*this, *m_notice, pressableOf(&TTavix::Rectangle10));
+    press(m_view, *m_announcer, pressableOf(&TTavix::Rectangle10));
 }
 
 void TTavix::Rectangle14MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    press(*this, *m_notice, pressableOf(&TTavix::Rectangle14));
+    press(m_view, *m_announcer, pressableOf(&TTavix::Rectangle14));
 }
 
 void TTavix::Rectangle13MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    press(*this, *m_notice, pressableOf(&TTavix::Rectangle13));
+    press(m_view, *m_announcer, pressableOf(&TTavix::Rectangle13));
 }
 
 void TTavix::Rectangle12MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    press(*this, *m_notice, pressableOf(&TTavix::Rectangle12));
+    press(m_view, *m_announcer, pressableOf(&TTavix::Rectangle12));
 }
 
 void TTavix::Rectangle11MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    press(*this, *m_notice, pressableOf(&TTavix::Rectangle11));
+    press(m_view, *m_announcer, pressableOf(&TTavix::Rectangle11));
 }
 
 void TTavix::Rectangle15MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    press(*this, *m_notice, pressableOf(&TTavix::Rectangle15));
+    press(m_view, *m_announcer, pressableOf(&TTavix::Rectangle15));
 }
 
 void TTavix::Rectangle19MouseDown(TControl *, Qt::MouseButton, Qt::KeyboardModifiers, QPointF)
 {
-    press(*this, *m_notice, pressableOf(&TTavix::Rectangle19));
+    press(m_view, *m_announcer, pressableOf(&TTavix::Rectangle19));
 }
 
 void TTavix::Rectangle3Click(QObject *Sender)
@@ -73,12 +74,12 @@ void TTavix::Rectangle3Click(QObject *Sender)
     if (cell == nullptr || cell->tag() < RR.first() || cell->tag() > RR.last() || RR[cell->tag()] != cell)
         return;
     const int k = cell->tag();
-    toldAfter(*this, *m_notice, {Pressed::Kind::Cell, k}, [k] { clickCell(k); });
+    announcedAfter(m_view, *m_announcer, {Pressed::Kind::Cell, k}, [k] { clickCell(k); });
 }
 
 void TTavix::Button1Click(QObject *)
 {
-    toldAfter(*this, *m_notice, {Pressed::Kind::Show}, [] { clickShow(); });
+    announcedAfter(m_view, *m_announcer, {Pressed::Kind::Show}, [] { clickShow(); });
 }
 
 } // namespace Brelun

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tavix.h"
 
-#include "ui/notice.h"
-#include "ui/reading_list.h"
+#include "access/announcer.h"
+#include "access/reading_list.h"
 
 #include "game/faces.h"
 
 namespace Brelun {
 
 TTavix::TTavix()
+    : m_view(viewOfBoard())
 {
     setWindowTitle(QStringLiteral("Tavix"));
     resize(385, 650);
@@ -21,11 +22,11 @@ TTavix::TTavix()
         buildControlArea();
     }
     realignTree(this);
-    m_notice = new Notice(this);
+    m_announcer = new Announcer(this);
     // Once the board stands, the window lists what a screen reader reads, in reading order.
     onCreate = [this](QObject *sender) {
         FormCreate(sender);
-        m_readingList = new ReadingList(*this);
+        m_readingList = new ReadingList(*this, m_view);
     };
 }
 

@@ -3,21 +3,24 @@
 
 #include "ui/board_faces.h"
 
+#include "access/view.h"
+
 #include "toolkit/application.h"
-#include "toolkit/bevel.h"
 #include "toolkit/button.h"
 #include "toolkit/label.h"
 #include "toolkit/shapes.h"
+
+#include "exact/bevel.h"
 
 #include "game/onebased.h"
 
 namespace Brelun {
 
-class Notice;
-class ReadingList;
+class Announcer;
 
-// The game's one window: the fixed layout, its handlers, and the board built at creation.
-class TTavix : public TForm
+// The game's one window: the fixed layout, its handlers, and the board built at creation. A
+// screen reader reads it through the view of its board.
+class TTavix : public TForm, public ReadableWindow
 {
     Q_OBJECT
 
@@ -86,8 +89,10 @@ public:
 
     // What the rules decided of the board's cells and balls.
     const BoardFaces &boardFaces() const { return m_faces; }
+    // Which control plays which part, for a screen reader.
+    const BoardView &boardView() const override { return m_view; }
     // What a screen reader reads in the window, in reading order; none until the board stands.
-    ReadingList *readingList() const { return m_readingList; }
+    const ReadingList *readingList() const override { return m_readingList; }
 
 private:
     void buildMainBands();
@@ -95,9 +100,12 @@ private:
     void buildBallBand();
     void buildTicketCard();
     void buildControlArea();
+    // Where the window keeps the controls a screen reader reads, by the part each plays.
+    BoardView viewOfBoard() const;
 
     BoardFaces m_faces;
-    Notice *m_notice = nullptr; // what the last press did, for a screen reader
+    BoardView m_view;
+    Announcer *m_announcer = nullptr; // what the last press did, for a screen reader
     ReadingList *m_readingList = nullptr;
 };
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/application.h"
+
+#include "toolkit/handlers.h"
 #include "toolkit/phases.h"
 
 #include <QIcon>
-#include <QMessageBox>
 #include <QWindow>
 
-#include <exception>
 #include <utility>
 
 namespace {
@@ -115,15 +115,6 @@ void TApplication::Run()
     m_mainForm.reset();
 }
 
-void TApplication::runHandler(const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (...) {
-        showCaughtError();
-    }
-}
-
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
     // A last resort for errors from code that does not go through runHandler. (Qt for Windows is
@@ -132,20 +123,7 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        showCaughtError();
+        Toolkit::showCaughtError();
     }
     return false;
-}
-
-void TApplication::showCaughtError()
-{
-    QString text;
-    try {
-        throw;
-    } catch (const std::exception &error) {
-        text = QString::fromLocal8Bit(error.what());
-    } catch (...) {
-        text = tr("An unknown error occurred.");
-    }
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), text);
 }

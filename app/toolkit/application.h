@@ -58,15 +58,9 @@ public:
 
     TForm *mainForm() const { return m_mainForm.get(); }
 
-    // Runs an event handler; an error that escapes it is shown to the player and the program goes on.
-    static void runHandler(const std::function<void()> &handler);
-
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
-    // Shows the error being handled to the player; called from inside a catch block.
-    static void showCaughtError();
-
     std::function<QIcon()> m_icon;
     std::function<TForm *()> m_build;
     std::unique_ptr<TForm> m_mainForm;

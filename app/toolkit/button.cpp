@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/button.h"
 
-#include "toolkit/application.h"
+#include "toolkit/handlers.h"
 
+#include <QApplication>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -49,7 +50,7 @@ TButton::TButton(QWidget *owner)
     setAutoDefault(true); // Enter clicks the focused button, as on every desktop
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (onClick)
-            TApplication::runHandler([this] { onClick(this); });
+            Toolkit::runHandler([this] { onClick(this); });
     });
 }
 

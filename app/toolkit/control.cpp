@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/control.h"
 
-#include "toolkit/application.h"
-#include "toolkit/devicepixels.h"
-#include "toolkit/presses.h"
+#include "toolkit/handlers.h"
+#include "exact/devicepixels.h"
+#include "exact/presses.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -24,6 +24,7 @@ int loadingDepth = 0;
 } // namespace
 
 TControl::TControl(QWidget *owner)
+    : m_presses(Presses::of(owner))
 {
     setGeometry(Toolkit::edgesOnPixels(m_bounds));
     // A control that never got a parent still goes with its owner; one that did goes with
@@ -144,9 +145,10 @@ void TControl::press(QMouseEvent *event, bool doubleClickEvent)
     // Only the left button makes or spoils a click: a right or middle press while the left is
     // held fires its own mouse-down and leaves the click to the left button's release.
     if (button == Qt::LeftButton)
-        m_clickPending = !Presses::tookLeftPress(this, doubleClickEvent);
+        // In a window that is no form, each double click is a second press.
+        m_clickPending = m_presses != nullptr ? !m_presses->tookLeftPress(this, doubleClickEvent) : !doubleClickEvent;
     if (onMouseDown) {
-        TApplication::runHandler([&] { onMouseDown(this, event->button(), event->modifiers(), event->position()); });
+        Toolkit::runHandler([&] { onMouseDown(this, event->button(), event->modifiers(), event->position()); });
     }
 }
 
@@ -160,7 +162,7 @@ void TControl::mouseReleaseEvent(QMouseEvent *event)
         return;
     const bool click = std::exchange(m_clickPending, false) && rect().contains(event->position().toPoint());
     if (click && onClick)
-        TApplication::runHandler([&] { onClick(this); });
+        Toolkit::runHandler([&] { onClick(this); });
 }
 
 LayoutLoading::LayoutLoading()

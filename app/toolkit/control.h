@@ -4,11 +4,13 @@
 #include "toolkit/alignment.h"
 
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QWidget>
 
 #include <functional>
 
+class Presses;
 class TControl;
 
 using MouseDownHandler =
@@ -73,6 +75,7 @@ private:
     void press(QMouseEvent *event, bool doubleClickEvent);
     void parentNeedsLayout() const;
 
+    QPointer<Presses> m_presses; // the presses of the form it is made for, if any
     QRectF m_bounds{0, 0, 50, 50};
     QPointF m_paintOffset;
     Toolkit::Margins m_margins;

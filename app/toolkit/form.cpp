@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/form.h"
 
-#include "toolkit/application.h"
 #include "toolkit/control.h"
-#include "toolkit/presses.h"
-#include "toolkit/scaleddown.h"
-#include "toolkit/x11edges.h"
+#include "toolkit/handlers.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -13,16 +10,16 @@
 
 TForm::TForm(QWidget *parent)
     : QWidget(parent),
-      m_presses(new Presses(this)),
-      m_scaledDown(new ScaledDownPainting(this))
+      m_presses(this),
+      m_scaledDown(this),
+      m_x11Edges(this)
 {
-    X11Edges::mend(this);
 }
 
 void TForm::create()
 {
     if (onCreate)
-        TApplication::runHandler([this] { onCreate(this); });
+        Toolkit::runHandler([this] { onCreate(this); });
 }
 
 // At any scale but 1, Qt's X11 platform (6.4 to 6.8) gives the window manager a resize increment
@@ -36,7 +33,7 @@ void TForm::showEvent(QShowEvent *event)
     // As the form was laid out: the platform's geometry, rounded or not, comes only after this.
     if (!m_givenSize.isValid())
         m_givenSize = size();
-    m_presses->watch();
+    m_presses.watch();
     if (QWindow *window = windowHandle()) {
         connect(window, &QWindow::screenChanged, this, &TForm::keepLogicalSize, Qt::UniqueConnection);
         window->setBaseSize(baseSize());
@@ -69,10 +66,10 @@ void TForm::keepLogicalSize()
 
 void TForm::paintEvent(QPaintEvent *)
 {
-    if (!m_scaledDown->drawsPicture())
+    if (!m_scaledDown.drawsPicture())
         return; // the controls paint themselves
     QPainter painter(this);
-    m_scaledDown->drawChildren(painter);
+    m_scaledDown.drawChildren(painter);
 }
 
 void TForm::resizeEvent(QResizeEvent *event)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "toolkit/control.h"
-#include "toolkit/emboldened.h"
+#include "exact/emboldened.h"
 
 #include <QFont>
 #include <QRgb>

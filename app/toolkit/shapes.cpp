@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/shapes.h"
 
-#include "toolkit/bevel.h"
-#include "toolkit/devicepixels.h"
+#include "exact/bevel.h"
+#include "exact/devicepixels.h"
 
 #include <QLinearGradient>
 #include <QPaintEngine>

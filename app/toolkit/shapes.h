@@ -3,6 +3,8 @@
 
 #include "toolkit/control.h"
 
+#include "exact/opaque.h"
+
 #include <QGradientStops>
 #include <QPointF>
 #include <QRgb>
@@ -40,7 +42,7 @@ struct Stroke
 
 // A filled and outlined shape. The outline lies wholly inside the box: it is drawn along a
 // line inset by half its thickness.
-class TShape : public TControl
+class TShape : public TControl, public OpaqueBody
 {
     Q_OBJECT
 
@@ -54,9 +56,9 @@ public:
     void setStroke(const Toolkit::Stroke &stroke);
 
     // Whether the shape paints anything: a fill or an outline.
-    bool paints() const;
+    bool paints() const override;
     // Paints the shape on a painter set to its own coordinates.
-    void paintOn(QPainter &painter) const;
+    void paintOn(QPainter &painter) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The order a screen reader reads things in, worked out from where they stand.
-#include "ui/reading_order.h"
+#include "access/reading_order.h"
 
 #include <QObject>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // for a press that changed what the window shows, and none for a press that changed nothing.
 #include "play_window.h"
 
-#include "ui/notice.h"
+#include "access/announcer.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -52,17 +52,17 @@ public:
     {
         PlayWindow::SetUp();
         // Qt hands its accessibility events on only while a screen reader listens, which no
-        // one does on the offscreen platform. The notice says when a message is up; what a
+        // one does on the offscreen platform. The announcer says when a message is up; what a
         // client then reads of it is asked of its accessible interface, as a client asks.
-        auto *notice = w->findChild<Notice *>();
-        ASSERT_NE(notice, nullptr);
-        QObject::connect(notice, &Notice::told, notice, [this, notice] {
-            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(notice);
+        auto *announcer = w->findChild<Announcer *>();
+        ASSERT_NE(announcer, nullptr);
+        QObject::connect(announcer, &Announcer::announced, announcer, [this, announcer] {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(announcer);
             if (iface->role() == QAccessible::Notification && !iface->state().invisible)
                 heard.push_back(iface->text(QAccessible::Name));
         });
         // What the platform's own speech is handed (on Windows, UI Automation's notification).
-        notice->setSpeech([this](const QString &message) { spoken.push_back(message); });
+        announcer->setSpeech([this](const QString &message) { spoken.push_back(message); });
     }
 
     // Every notification that came up, as a client reads it when it comes.

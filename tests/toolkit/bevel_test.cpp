@@ -4,7 +4,7 @@
 
 #include "form_fixture.h"
 
-#include "toolkit/bevel.h"
+#include "exact/bevel.h"
 
 #include <QPainter>
 

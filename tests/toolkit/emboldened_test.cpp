@@ -4,7 +4,7 @@
 
 #include "form_fixture.h"
 
-#include "toolkit/emboldened.h"
+#include "exact/emboldened.h"
 #include "toolkit/label.h"
 
 #include <QFontDatabase>

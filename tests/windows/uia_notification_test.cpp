@@ -6,9 +6,9 @@
 #include "startup.h"
 #include "support/tavix_window.h"
 
-#include "ui/notice.h"
+#include "access/announcer.h"
 #include "ui/tavix.h"
-#include "ui/uia_notification.h"
+#include "access/uia_notification.h"
 
 #include "game/state.h"
 
@@ -73,10 +73,10 @@ protected:
     {
         resolved = uia::raiseNotificationEvent();
         ASSERT_TRUE(window.show());
-        notice = window.get()->findChild<Notice *>();
+        notice = window.get()->findChild<Announcer *>();
         ASSERT_NE(notice, nullptr);
         // What the notification says on Linux, where Orca speaks it.
-        QObject::connect(notice, &Notice::told, notice, [this](const QString &text) { told.push_back(text); });
+        QObject::connect(notice, &Announcer::announced, notice, [this](const QString &text) { told.push_back(text); });
         raised.clear();
     }
 
@@ -97,7 +97,7 @@ protected:
 
     uia::RaiseNotificationEvent resolved = nullptr;
     tavix_test::GameWindow window;
-    Notice *notice = nullptr;
+    Announcer *notice = nullptr;
     std::vector<QString> told;
 };
 

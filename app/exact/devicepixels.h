@@ -3,6 +3,7 @@
 
 #include <QRect>
 #include <QRectF>
+#include <QSize>
 #include <QTransform>
 
 class QPainter;
@@ -28,6 +29,9 @@ int pixelHolding(qreal at);
 // The logical unit whose pixels hold the given device pixel, where each whole logical edge lies
 // on its nearest pixel boundary (edgeOnPixels) at scale pixels a unit.
 int unitHolding(int pixel, qreal scale);
+
+// The pixels that a logical size covers at scale pixels a unit, the last in part or whole.
+QSize pixelsCovering(QSize size, qreal scale);
 
 // From a control's logical coordinates to the pixels of what the painter draws on.
 QTransform toPicturePixels(QPainter &painter);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/uia_notification.h"
+#include "access/uia_notification.h"
 
 #include <QString>
 #include <QWidget>

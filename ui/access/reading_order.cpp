@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/reading_order.h"
+#include "access/reading_order.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/platform_speech.h"
+#include "access/platform_speech.h"
 
 #include <QtGlobal>
 
 #ifdef Q_OS_WIN
-#include "ui/uia_notification.h"
+#include "access/uia_notification.h"
 #endif
 
 namespace Brelun {

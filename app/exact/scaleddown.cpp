@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/scaleddown.h"
+#include "exact/scaleddown.h"
+
+#include "exact/devicepixels.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
 #include <QWidget>
-
-#include <cmath>
 
 namespace {
 
@@ -75,5 +75,5 @@ void ScaledDownPainting::drawChildren(QPainter &painter)
     const qreal painterScale = painter.deviceTransform().m11();
     painter.scale(1 / painterScale, 1 / painterScale);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(0, 0, std::ceil(m_form->width() * scale), std::ceil(m_form->height() * scale)), picture);
+    painter.drawImage(QRectF(QPointF(), Toolkit::pixelsCovering(m_form->size(), scale)), picture);
 }

@@ -24,6 +24,10 @@ class QWidget;
 // shape under the owner lays its share of the layer over what it has just painted, so the light
 // is there wherever and whenever Qt repaints a shape, with nothing laid over the window from
 // outside its painting.
+//
+// It is not a QGraphicsEffect: an effect renders its widget's picture once more and paints over
+// it, which re-enters widget painting and, at fractional scales, takes the picture at whole
+// logical points rather than the device's pixels.
 class TBevelEffect : public QObject
 {
     Q_OBJECT

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/x11edges.h"
+#include "exact/x11edges.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -151,24 +151,17 @@ void EdgeMend::carryOnPicture()
 
 } // namespace
 
-namespace X11Edges {
-
-void mend(QWidget *window)
+X11Edges::X11Edges(QWidget *window)
 {
     if (xcb_connection_t *connection = x11Connection())
-        new EdgeMend(window, connection);
+        m_mend = new EdgeMend(window, connection);
 }
-
-} // namespace X11Edges
 
 #else
 
-namespace X11Edges {
-
-void mend(QWidget *)
+X11Edges::X11Edges(QWidget *)
 {
+    // Nothing to mend: the platform has no X11.
 }
-
-} // namespace X11Edges
 
 #endif

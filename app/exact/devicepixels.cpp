@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/devicepixels.h"
+#include "exact/devicepixels.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -43,6 +43,12 @@ QRectF Toolkit::onDevicePixels(const QRectF &box, const QTransform &toDevice)
     if (toDevice.type() > QTransform::TxScale || !toDevice.isInvertible())
         return box;
     return toDevice.inverted().mapRect(QRectF(edgesOnPixels(toDevice.mapRect(box))));
+}
+
+// Below scale 1 a form's picture is shrunk onto these: the device picture of its logical size.
+QSize Toolkit::pixelsCovering(QSize size, qreal scale)
+{
+    return {static_cast<int>(std::ceil(size.width() * scale)), static_cast<int>(std::ceil(size.height() * scale))};
 }
 
 // From the shape's logical coordinates to the pixels of what the painter draws on. Shapes are

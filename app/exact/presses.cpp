@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/presses.h"
+#include "exact/presses.h"
 
-#include "toolkit/devicepixels.h"
+#include "exact/devicepixels.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -58,13 +58,17 @@ void Presses::watch()
     }
 }
 
+Presses *Presses::of(const QWidget *owner)
+{
+    if (owner == nullptr)
+        return nullptr;
+    return owner->window()->findChild<Presses *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 bool Presses::tookLeftPress(QWidget *control, bool doubleClickEvent)
 {
-    auto *presses = control->window()->findChild<Presses *>(QString(), Qt::FindDirectChildrenOnly);
-    if (presses == nullptr)
-        return doubleClickEvent; // a window that is no form: each double click is a second press
-    const bool second = doubleClickEvent && presses->m_lastLeftPress == control;
-    presses->m_lastLeftPress = control;
+    const bool second = doubleClickEvent && m_lastLeftPress == control;
+    m_lastLeftPress = control;
     return second;
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/bevel.h"
+#include "exact/bevel.h"
 
-#include "toolkit/devicepixels.h"
-#include "toolkit/shapes.h"
+#include "exact/devicepixels.h"
+#include "exact/opaque.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -185,12 +185,13 @@ QImage shapesOnDevicePixels(const QWidget *widget, QPointF within, QSize pixels,
     image.fill(Qt::transparent);
     QPainter onImage(&image);
     onImage.translate(within / scale);
-    for (const TShape *shape : widget->findChildren<const TShape *>()) {
-        if (!shape->isVisibleTo(widget) || !shape->paints())
+    for (const QWidget *child : widget->findChildren<const QWidget *>()) {
+        const auto *body = dynamic_cast<const OpaqueBody *>(child);
+        if (body == nullptr || !child->isVisibleTo(widget) || !body->paints())
             continue;
         onImage.save();
-        onImage.translate(QPointF(shape->mapTo(widget, QPoint(0, 0))));
-        shape->paintOn(onImage);
+        onImage.translate(QPointF(child->mapTo(widget, QPoint(0, 0))));
+        body->paintOn(onImage);
         onImage.restore();
     }
     return image;

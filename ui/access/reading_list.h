@@ -5,12 +5,11 @@
 
 #include <vector>
 
-class QAccessibleInterface;
 class QWidget;
 
 namespace Brelun {
 
-class TTavix;
+struct BoardView;
 
 // What the window lists for a screen reader, in the order a sighted player reads it: the three
 // displays, the balls, the cells and the seven controls as they stand on screen, then "Show"
@@ -20,7 +19,7 @@ class ReadingList : public QObject
 {
 public:
     // Made once the board stands; it goes with the window.
-    explicit ReadingList(TTavix &window);
+    ReadingList(QWidget &window, const BoardView &view);
 
     std::vector<QObject *> order() const;
 
@@ -30,12 +29,10 @@ protected:
 private:
     void tellShowListed();
 
-    TTavix &m_window;
+    QWidget &m_window;
+    const BoardView &m_view;
     QWidget *m_show;
     bool m_showListed;
 };
-
-// The window as one frame whose children are what it lists, in reading order.
-QAccessibleInterface *newWindowAccessible(TTavix *window);
 
 } // namespace Brelun

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/emboldened.h"
+#include "exact/emboldened.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>

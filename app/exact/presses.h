@@ -36,9 +36,13 @@ public:
     // Takes the window system's mouse events of the form's window, once it has one.
     void watch();
 
+    // The presses of the window that holds owner, if it is a form's; a control takes them once,
+    // from the owner it is made with.
+    static Presses *of(const QWidget *owner);
+
     // Notes a left press that the control takes, and says whether it is the second press of a
     // double click on it: a double-click event that follows a left press on the same control.
-    static bool tookLeftPress(QWidget *control, bool doubleClickEvent);
+    bool tookLeftPress(QWidget *control, bool doubleClickEvent);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

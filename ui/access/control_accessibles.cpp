@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/accessibility.h"
+// The interfaces of the window's controls, one class a part: each read from the window's view of
+// its board, in the words of words.cpp.
+#include "access/control_accessibles.h"
 
-#include "ui/notice.h"
-#include "ui/presented.h"
-#include "ui/reading_list.h"
-#include "ui/tavix.h"
+#include "access/view.h"
+#include "access/words.h"
+
+#include "toolkit/button.h"
+#include "toolkit/handlers.h"
+#include "toolkit/label.h"
+#include "toolkit/shapes.h"
 
 #include <QAccessibleWidget>
 
@@ -13,6 +18,63 @@
 namespace Brelun {
 
 namespace {
+
+// The part a control plays in the window.
+struct Part
+{
+    enum class Kind { Display, Control, Cell, Ball, Show };
+
+    Kind kind;
+    int index = 0; // of a cell or a ball
+    const TLabel *caption = nullptr; // a display's caption, or the caption a control shows
+};
+
+template <typename Array>
+int indexIn(const Array &array, const QWidget *widget)
+{
+    for (int i = array.first(); i <= array.last(); ++i) {
+        if (array[i] == widget)
+            return i;
+    }
+    return 0;
+}
+
+// What a control of the window is to a screen reader. Nothing for what a screen reader does not
+// read on its own: the bands, rows and layouts that only hold controls, the captions that a
+// display or a control already reads out, the texts inside cells and balls, and the templates.
+std::optional<Part> partOf(const BoardView &view, const QWidget *widget)
+{
+    using Kind = Part::Kind;
+    if (const int i = indexIn(view.cells, widget); i != 0)
+        return Part{Kind::Cell, i};
+    if (const int j = indexIn(view.balls, widget); j != 0)
+        return Part{Kind::Ball, j};
+    for (const DisplayView *display : view.displays()) {
+        if (widget == display->value)
+            return Part{Kind::Display, 0, display->caption};
+    }
+    for (const ControlView &control : view.controls) {
+        if (widget == control.control)
+            return Part{Kind::Control, 0, control.caption};
+    }
+    if (widget == view.show)
+        return Part{Kind::Show};
+    return std::nullopt;
+}
+
+// The view of the window a control stands in: the factory found it there, and it never leaves.
+const BoardView &viewOf(const QWidget *widget)
+{
+    return readableWindowOf(widget)->boardView();
+}
+
+// Looked up when it is read: the window may be asked about a control while it is still being
+// built, before the control's caption exists.
+const TLabel *captionOf(const QWidget *widget)
+{
+    const std::optional<Part> part = partOf(viewOf(widget), widget);
+    return part ? part->caption : nullptr;
+}
 
 // A control whose name already says what its captions say: the captions inside it are not
 // read out again as children of their own. The window lists it, in reading order, so the
@@ -29,14 +91,6 @@ public:
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
 };
 
-QRect captionRect(const QWidget *widget)
-{
-    const std::optional<Presented> as = presentedAs(widget);
-    if (!as || as->caption == nullptr)
-        return {};
-    return {as->caption->mapToGlobal(QPoint(0, 0)), as->caption->size()};
-}
-
 // A control that acts on a press or a click: pressing it through the accessibility bridge
 // does exactly what the mouse does, nothing more.
 class PressableAccessible : public LeafAccessible
@@ -52,7 +106,10 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? captionOf(widget()) : QAccessibleWidget::text(t);
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const TLabel *caption = captionOf(widget());
+        return caption != nullptr ? caption->text() : QString();
     }
 
     QStringList actionNames() const override { return {pressAction()}; }
@@ -64,9 +121,9 @@ public:
             return;
         const QPointF centre = QRectF(control->rect()).center();
         if (m_acts == Acts::OnPress && control->onMouseDown)
-            TApplication::runHandler([&] { control->onMouseDown(control, Qt::LeftButton, Qt::NoModifier, centre); });
+            Toolkit::runHandler([&] { control->onMouseDown(control, Qt::LeftButton, Qt::NoModifier, centre); });
         if (m_acts == Acts::OnClick && control->onClick)
-            TApplication::runHandler([&] { control->onClick(control); });
+            Toolkit::runHandler([&] { control->onClick(control); });
     }
 
 private:
@@ -85,8 +142,10 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const QString value = static_cast<const TLabel *>(widget())->text();
-        if (t == QAccessible::Name)
-            return displayWords(static_cast<const TLabel *>(widget()));
+        if (t == QAccessible::Name) {
+            const TLabel *caption = captionOf(widget());
+            return displayWords({caption != nullptr ? caption->text() : QString(), value});
+        }
         if (t == QAccessible::Value)
             return value;
         return QAccessibleWidget::text(t);
@@ -96,35 +155,12 @@ public:
     QRect rect() const override
     {
         const QRect value = QAccessibleWidget::rect();
-        if (value.isEmpty())
+        const TLabel *caption = captionOf(widget());
+        if (value.isEmpty() || caption == nullptr)
             return value;
-        return value.united(captionRect(widget()));
+        return value.united({caption->mapToGlobal(QPoint(0, 0)), caption->size()});
     }
 };
-
-QString cellName(const TTavix &window, int i)
-{
-    const QString shown = shownWords(cellFace(window, i));
-    if (i > 16)
-        return QObject::tr("Row %1, letter, %2").arg(i - 16).arg(shown);
-    const int row = (i - 1) / 4 + 1;
-    const int column = 4 - (i - 1) % 4; // number cells run right to left within a row
-    return QObject::tr("Row %1, column %2, %3").arg(row).arg(column).arg(shown);
-}
-
-QString ballName(const TTavix &window, int j)
-{
-    const QString shown = shownWords(ballFace(window, j));
-    if (j == 7)
-        return QObject::tr("Letter ball, %1").arg(shown);
-    return QObject::tr("Ball %1, %2").arg(j).arg(shown);
-}
-
-// The window a cell or a ball stands in: presentedAs found it there, and it never leaves.
-const TTavix &windowOf(const QWidget *widget)
-{
-    return *static_cast<const TTavix *>(widget->window());
-}
 
 // A ball is read, not pressed.
 class BallAccessible : public LeafAccessible
@@ -138,7 +174,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? ballName(windowOf(widget()), m_index) : QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? ballName(m_index, ballFace(viewOf(widget()), m_index)) : QAccessibleWidget::text(t);
     }
 
 private:
@@ -149,15 +185,15 @@ private:
 class CellAccessible : public PressableAccessible
 {
 public:
-    CellAccessible(TRectangle *cell, int i)
+    CellAccessible(TRectangle *cell, int k)
         : PressableAccessible(cell, Acts::OnClick),
-          m_index(i)
+          m_index(k)
     {
     }
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? cellName(windowOf(widget()), m_index) : QAccessibleWidget::text(t);
+        return t == QAccessible::Name ? cellName(m_index, cellFace(viewOf(widget()), m_index)) : QAccessibleWidget::text(t);
     }
 
 private:
@@ -195,42 +231,26 @@ private:
     TButton *button() const { return static_cast<TButton *>(widget()); }
 };
 
-QAccessibleInterface *presentedControl(Presented as, QWidget *widget)
+} // namespace
+
+QAccessibleInterface *controlAccessible(const BoardView &view, QWidget *widget)
 {
-    switch (as.kind) {
-    case Presented::Kind::Display:
+    const std::optional<Part> part = partOf(view, widget);
+    if (!part)
+        return nullptr;
+    switch (part->kind) {
+    case Part::Kind::Display:
         return new DisplayAccessible(static_cast<TLabel *>(widget));
-    case Presented::Kind::Control:
+    case Part::Kind::Control:
         return new PressableAccessible(static_cast<TControl *>(widget), PressableAccessible::Acts::OnPress);
-    case Presented::Kind::Cell:
-        return new CellAccessible(static_cast<TRectangle *>(widget), as.index);
-    case Presented::Kind::Ball:
-        return new BallAccessible(static_cast<TCircle *>(widget), as.index);
-    case Presented::Kind::Show:
+    case Part::Kind::Cell:
+        return new CellAccessible(static_cast<TRectangle *>(widget), part->index);
+    case Part::Kind::Ball:
+        return new BallAccessible(static_cast<TCircle *>(widget), part->index);
+    case Part::Kind::Show:
         return new ShowAccessible(static_cast<TButton *>(widget));
     }
     return nullptr;
-}
-
-} // namespace
-
-QAccessibleInterface *accessibleFor(const QString &, QObject *object)
-{
-    if (auto *window = qobject_cast<TTavix *>(object))
-        return newWindowAccessible(window);
-    if (auto *notice = qobject_cast<Notice *>(object))
-        return newNoticeAccessible(notice);
-    auto *widget = qobject_cast<QWidget *>(object);
-    if (widget == nullptr)
-        return nullptr;
-    // The bands, rows and captions keep the toolkit's plain interfaces; nothing lists them.
-    const std::optional<Presented> as = presentedAs(widget);
-    return as ? presentedControl(*as, widget) : nullptr;
-}
-
-void installAccessibility()
-{
-    QAccessible::installFactory(&accessibleFor);
 }
 
 } // namespace Brelun
