@@ -21,36 +21,42 @@ def check(files):
         return run.returncode, run.stdout
 
 
-class CheckIncludes(unittest.TestCase):
-    def test_files_that_include_each_other_through_a_source_file_fail_by_name(self):
-        code, out = check({
+# Each tree with the code the check ends with and what it must say.
+CASES = {
+    "files that include each other through a source file fail by name": (
+        {
             "ui/window.h": '#include "ui/faces.h"\n',
             "ui/faces.h": "",
             "ui/faces.cpp": '#include "ui/window.h"\n',
-        })
-        self.assertEqual(code, 1, out)
-        self.assertIn("ui/faces, ui/window", out)
-        self.assertIn('ui/faces.cpp: #include "ui/window.h"', out)
-
-    def test_libraries_that_use_each_other_fail_though_no_two_files_do(self):
-        code, out = check({
+        },
+        1, ["ui/faces, ui/window", 'ui/faces.cpp: #include "ui/window.h"']),
+    "libraries that use each other fail though no two files do": (
+        {
             "game/rules.cpp": '#include "toolkit/label.h"\n',
             "app/toolkit/label.h": "",
             "app/toolkit/control.cpp": '#include "game/state.h"\n',
             "game/state.h": "",
-        })
-        self.assertEqual(code, 1, out)
-        self.assertIn("libraries use each other in a circle: game, toolkit", out)
-
-    def test_a_tree_whose_layers_point_one_way_passes(self):
-        code, out = check({
+        },
+        1, ["libraries use each other in a circle: game, toolkit"]),
+    "a tree whose layers point one way passes": (
+        {
             "ui/window.h": '#include "access/view.h"\n#include "toolkit/control.h"\n',
             "ui/access/view.h": '#include "toolkit/control.h"\n',
             "app/toolkit/control.h": '#include "exact/presses.h"\n',
             "app/exact/presses.h": "#include <QObject>\n",
-        })
-        self.assertEqual(code, 0, out)
-        self.assertIn("no circle", out)
+        },
+        0, ["no circle"]),
+}
+
+
+class CheckIncludes(unittest.TestCase):
+    def test_trees(self):
+        for name, (files, expected_code, said) in CASES.items():
+            with self.subTest(name):
+                code, out = check(files)
+                self.assertEqual(code, expected_code, out)
+                for words in said:
+                    self.assertIn(words, out)
 
 
 if __name__ == "__main__":
