@@ -23,6 +23,7 @@ class Announcer;
 class TTavix : public TForm, public ReadableWindow
 {
     Q_OBJECT
+    Q_INTERFACES(Brelun::ReadableWindow)
 
 public:
     TTavix();

@@ -186,7 +186,7 @@ QImage shapesOnDevicePixels(const QWidget *widget, QPointF within, QSize pixels,
     QPainter onImage(&image);
     onImage.translate(within / scale);
     for (const QWidget *child : widget->findChildren<const QWidget *>()) {
-        const auto *body = dynamic_cast<const OpaqueBody *>(child);
+        const auto *body = qobject_cast<const OpaqueBody *>(child);
         if (body == nullptr || !child->isVisibleTo(widget) || !body->paints())
             continue;
         onImage.save();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
+
 class QPainter;
 
 // A control whose picture has a body that covers what lies beneath it: a shape's fill and outline.
@@ -17,3 +19,6 @@ public:
 protected:
     ~OpaqueBody() = default;
 };
+
+// A Qt interface: a control declares it (Q_INTERFACES), and qobject_cast finds it.
+Q_DECLARE_INTERFACE(OpaqueBody, "io.github.tavix.OpaqueBody")

@@ -45,6 +45,7 @@ struct Stroke
 class TShape : public TControl, public OpaqueBody
 {
     Q_OBJECT
+    Q_INTERFACES(OpaqueBody)
 
 public:
     explicit TShape(QWidget *owner);

@@ -48,6 +48,9 @@ TLabel *labelled(QWidget *window, QRectF box, const QString &text)
 // controls in a row, laid out right to left against their order in the view, and "Show" last.
 class FakeBoard : public QWidget, public ReadableWindow
 {
+    Q_OBJECT
+    Q_INTERFACES(Brelun::ReadableWindow)
+
 public:
     FakeBoard()
     {
@@ -182,3 +185,5 @@ TEST_F(ReadThroughAView, LeavesWhatNoPartNamesToQt)
 }
 
 } // namespace
+
+#include "fake_board_test.moc"

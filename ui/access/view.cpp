@@ -8,7 +8,8 @@ namespace Brelun {
 
 const ReadableWindow *readableWindowOf(const QWidget *widget)
 {
-    return dynamic_cast<const ReadableWindow *>(widget->window());
+    const QObject *window = widget->window();
+    return qobject_cast<const ReadableWindow *>(window);
 }
 
 ShownFace cellFace(const BoardView &view, int k)

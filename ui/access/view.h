@@ -3,6 +3,7 @@
 
 #include "game/onebased.h"
 
+#include <QObject>
 #include <QString>
 
 #include <array>
@@ -64,7 +65,8 @@ struct BoardView
     std::array<const DisplayView *, 3> displays() const { return {&win, &stake, &chips}; }
 };
 
-// A window that a screen reader reads through a view of its board.
+// A window that a screen reader reads through a view of its board. A Qt interface: the window
+// declares it (Q_INTERFACES), and qobject_cast finds it from any of the window's widgets.
 class ReadableWindow
 {
 public:
@@ -117,3 +119,5 @@ ShownDisplay shownDisplay(const DisplayView &display);
 Shown shownIn(const BoardView &view);
 
 } // namespace Brelun
+
+Q_DECLARE_INTERFACE(Brelun::ReadableWindow, "io.github.tavix.ReadableWindow")
