@@ -28,6 +28,12 @@ std::vector<HeldMessage> held;
 QtMessageHandler previous = nullptr;
 bool guarding = false;
 
+#ifdef __EMSCRIPTEN__
+constexpr bool inBrowser = true;
+#else
+constexpr bool inBrowser = false;
+#endif
+
 bool isSet(const char *value)
 {
     return value != nullptr && *value != '\0';
@@ -114,6 +120,10 @@ void passOn(QtMsgType type, const QMessageLogContext &context, const QString &te
 
 DesktopSessionGuard::DesktopSessionGuard()
 {
+    // In a browser the page is the desktop: the platform is always there, and a line about a
+    // desktop session would mislead. Qt's own messages go to the page's console as they come.
+    if (inBrowser)
+        return;
     const std::lock_guard lock(heldLock);
     guarding = true;
     previous = qInstallMessageHandler(holdOrEnd);
