@@ -282,7 +282,31 @@ def page(folder):
     open_page(folder, 1, look)
 
 
+def announced(folder):
+    """What each press did reaches the page's live region in the Linux program's words."""
+    def listen(page, browser, origin):
+        recorder = game_pictures.Recorder(page, 1)
+        recorder.first()
+        region = browser.evaluate("(e => e && [e.getAttribute('aria-live'), e.textContent])"
+                                  "(document.getElementById('tavix-said'))")
+        if region != ["polite", ""]:
+            fail("the page's live region is %r, not a polite one, empty before any press" % (region,))
+        for bet, said in (("plusTen", "Bet: 10, Chips: 490"), ("plusOne", "Bet: 11, Chips: 489"),
+                          ("timesNought", "Bet: 0, Chips: 500")):
+            recorder.click(game_pictures.middle(bet))
+            heard = [None]
+
+            def came():
+                heard[0] = browser.evaluate("document.getElementById('tavix-said').textContent")
+                return heard[0] == said
+            if not game_pictures.wait_until(came, game_pictures.SCREEN_WITHIN_S, 0.05):
+                fail("after %s the live region says %r, not %r" % (bet, heard[0], said))
+            print("after %s the live region says %r" % (bet, said))
+    open_page(folder, 1, listen)
+
+
 CASES = {
+    "announced": lambda folder, linux: announced(folder),
     "page": lambda folder, linux: page(folder),
     "first_picture_ratio1": lambda folder, linux: same_as_linux(folder, linux, 1, False),
     "first_picture_ratio2": lambda folder, linux: same_as_linux(folder, linux, 2, False),
