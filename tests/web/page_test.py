@@ -37,8 +37,6 @@ import game_pictures  # noqa: E402
 from xsession import Display, Image, fail, spawn, stop, wait_until  # noqa: E402
 
 START_WITHIN_S = 60  # a liveness bound for Chromium and the program to come up, not a timing
-BALL_TEXTS = 20
-BALL_DRAWS_AT_MOST = 80
 # A page wider and taller than the window, so that a window stretched to the page would show.
 VIEWPORT = (1200, 1000)
 # The canvas Qt draws the window into, in the shadow tree it keeps inside the page's screen element.
@@ -193,30 +191,12 @@ def open_page(folder, ratio, run):
 
 
 def linux_reference(linux, scale, whole_game):
-    """The Linux program's pictures of the first picture and, if asked, of a whole game, and every
-    inside of a cell and a ball it showed (new balls drawn until each number and letter stood on one)."""
+    """The Linux program's pictures and cell and ball insides, as deal_places records them."""
     with Display() as display:
         app = display.start(linux, "Tavix", QT_SCALE_FACTOR=str(scale))
         app.find_window()
         app.move(40, 40)
-        recorder = game_pictures.Recorder(app, scale)
-        insides = deal_places.LinuxInsides(scale)
-        last = recorder.first()
-        insides.add(last)
-        for _ in range(BALL_DRAWS_AT_MOST):
-            if insides.distinct("ball") == BALL_TEXTS:
-                break
-            last = recorder.new_balls(last)
-            insides.add(last)
-        else:
-            fail("%d draws of new balls on Linux showed only %d of the %d numbers and letters"
-                 % (BALL_DRAWS_AT_MOST, insides.distinct("ball"), BALL_TEXTS))
-        if whole_game:
-            recorder.play(game_pictures.BETS_TO_NOTHING)
-        for _, picture in recorder.pictures:
-            insides.add(picture)
-        app.close_and_expect_success()
-    return recorder.pictures, insides
+        return deal_places.linux_reference(app, scale, whole_game)
 
 
 def same_as_linux(folder, linux, ratio, whole_game):

@@ -12,6 +12,7 @@ in whichever of the two text colours each side used.
 
 import board
 import game_pictures
+from xsession import fail
 
 NORMAL = board.COLOURS["NormalText"] & 0xFFFFFF
 HIGHLIGHT = board.COLOURS["Highlight"] & 0xFFFFFF
@@ -107,6 +108,34 @@ class LinuxInsides:
     def drawn_alike(self, kind, inside):
         under = BACKGROUNDS[kind]
         return any(same_glyph(inside, theirs, under) for theirs in self.seen[kind].values())
+
+
+BALL_TEXTS = 20
+BALL_DRAWS_AT_MOST = 80  # each draw shows 7 of the 20; missing one after 80 draws is a fault
+
+
+def linux_reference(app, scale, whole_game):
+    """The Linux program's pictures (app, started at scale) of the first picture and, if asked,
+    of a whole game, and every inside of a cell and a ball it showed: before the game it draws new
+    balls until every number and letter has stood on a ball. It closes the program."""
+    recorder = game_pictures.Recorder(app, scale)
+    insides = LinuxInsides(scale)
+    last = recorder.first()
+    insides.add(last)
+    for _ in range(BALL_DRAWS_AT_MOST):
+        if insides.distinct("ball") == BALL_TEXTS:
+            break
+        last = recorder.new_balls(last)
+        insides.add(last)
+    else:
+        fail("%d draws of new balls on Linux showed only %d of the %d numbers and letters"
+             % (BALL_DRAWS_AT_MOST, insides.distinct("ball"), BALL_TEXTS))
+    if whole_game:
+        recorder.play(game_pictures.BETS_TO_NOTHING)
+    for _, picture in recorder.pictures:
+        insides.add(picture)
+    app.close_and_expect_success()
+    return recorder.pictures, insides
 
 
 def compare(step, mine, theirs, insides, scale):

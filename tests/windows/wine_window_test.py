@@ -30,8 +30,6 @@ from xsession import Display, fail, wait_until  # noqa: E402
 
 SCREEN_WITHIN_S = 20  # a liveness bound for each change to show, not a timing
 # The numbers 1 to 16 and the letters R, L, C and T: what a ball can show.
-BALL_TEXTS = 20
-BALL_DRAWS_AT_MOST = 80  # each draw shows 7 of the 20; missing one after 80 draws is a fault
 # Qt's own command-line options, each of which would change the window if it were read.
 QT_OPTIONS = ["-reverse", "-platform", "offscreen", "-style", "fusion", "-qwindowgeometry", "200x100+0+0"]
 
@@ -124,25 +122,7 @@ def linux_reference(display, linux, scale, whole_game):
     """The Linux program's pictures of the first picture and, if asked, of a whole game, and every
     cell's and ball's inside it showed: before the game it draws new balls until every number and
     letter has stood on a ball."""
-    app = start_linux(display, linux, scale)
-    recorder = game_pictures.Recorder(app, scale)
-    insides = deal_places.LinuxInsides(scale)
-    last = recorder.first()
-    insides.add(last)
-    for _ in range(BALL_DRAWS_AT_MOST):
-        if insides.distinct("ball") == BALL_TEXTS:
-            break
-        last = recorder.new_balls(last)
-        insides.add(last)
-    else:
-        fail("%d draws of new balls on Linux showed only %d of the %d numbers and letters"
-             % (BALL_DRAWS_AT_MOST, insides.distinct("ball"), BALL_TEXTS))
-    if whole_game:
-        recorder.play(game_pictures.BETS_TO_NOTHING)
-    for _, picture in recorder.pictures:
-        insides.add(picture)
-    app.close_and_expect_success()
-    return recorder.pictures, insides
+    return deal_places.linux_reference(start_linux(display, linux, scale), scale, whole_game)
 
 
 def same_as_linux(exe, prefix, linux, dpi, whole_game=True, args=()):
