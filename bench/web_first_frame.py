@@ -39,6 +39,22 @@ WATCH = WINDOW_CANVAS + """
 """
 
 
+def phases(browser):
+    """The program's own marks of its start-up ("phase MS 0 NAME" on its console), and when the
+    page had the program's file, by the page's clock."""
+    marks = {}
+    for event in browser.events:
+        if event.get("method") != "Runtime.consoleAPICalled":
+            continue
+        for argument in event["params"]["args"]:
+            words = str(argument.get("value", "")).split(" ", 3)
+            if len(words) == 4 and words[0] == "phase":
+                marks[words[3].strip()] = float(words[1])
+    fetched = browser.evaluate("(performance.getEntriesByType('resource').find(e => e.name.endsWith('.wasm'))"
+                               " || {}).responseEnd || 0")
+    return {"program fetched": fetched, **marks}
+
+
 def first_frame(folder):
     server = Server(folder)
     browser = Browser(1)
@@ -48,7 +64,7 @@ def first_frame(folder):
         got = []
         if not wait_until(lambda: got.append(browser.evaluate("window.tavixFirstFrame || 0")) or got[-1] > 0, 60, 0.02):
             fail("no frame from %s within 60 s" % folder)
-        return got[-1]
+        return got[-1], phases(browser)
     finally:
         browser.close()
         server.close()
@@ -57,13 +73,23 @@ def first_frame(folder):
 def main():
     runs, game, bare = int(sys.argv[1]), sys.argv[2], sys.argv[3]
     times = {"game": [], "bare": []}
+    marks = {"game": [], "bare": []}
     first_frame(bare)  # the disk cache warm for both, not counted
     first_frame(game)
     for _ in range(runs):
-        times["game"].append(first_frame(game))
-        times["bare"].append(first_frame(bare))
+        for name, folder in (("game", game), ("bare", bare)):
+            frame, phase_marks = first_frame(folder)
+            times[name].append(frame)
+            marks[name].append(phase_marks)
     for name, values in times.items():
         print("%s: %s ms" % (name, " ".join("%.0f" % v for v in values)), file=sys.stderr)
+        # Each phase's median end, in the order the program reached them.
+        ends = {}
+        for run in marks[name]:
+            for phase, at in run.items():
+                ends.setdefault(phase, []).append(at)
+        print("  phases (median end, ms): " + ", ".join("%s %.0f" % (phase, statistics.median(at))
+              for phase, at in sorted(ends.items(), key=lambda item: statistics.median(item[1]))), file=sys.stderr)
     g, b = statistics.median(times["game"]), statistics.median(times["bare"])
     print("first frame in the browser, median (ms): game %.0f bare %.0f game/bare %.2f" % (g, b, g / b))
 

@@ -7,7 +7,20 @@
 #include <cstdlib>
 #include <ctime>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace Toolkit {
+
+#ifdef __EMSCRIPTEN__
+// In a browser the page's own clock is the reference: milliseconds since the navigation began, as
+// the browser benchmark reads the first frame. The page reads the line from the console.
+void markPhase(const char *name)
+{
+    std::fprintf(stderr, "phase %.2f 0 %s\n", emscripten_get_now(), name);
+}
+#else
 
 namespace {
 
@@ -38,6 +51,7 @@ void markPhase(const char *name)
     const double nowNs = double(now.tv_sec) * 1e9 + double(now.tv_nsec);
     std::fprintf(stderr, "phase %.2f %ld %s\n", (nowNs - std::strtod(spawned, nullptr)) / 1e6, peakResidentKiB(), name);
 }
+#endif
 
 } // namespace Toolkit
 
