@@ -14,15 +14,6 @@ void tellClients(QObject *object, QAccessible::Event type)
     QAccessible::updateAccessibility(&event);
 }
 
-// In a browser the page's live region speaks each message. A notification object as well would
-// leave the last message among the window's parts in the page, where a screen reader reads it
-// again as if it were one of them.
-#ifdef __EMSCRIPTEN__
-constexpr bool notifiesThroughObject = false;
-#else
-constexpr bool notifiesThroughObject = true;
-#endif
-
 } // namespace
 
 Announcer::Announcer(QWidget *window)
@@ -38,12 +29,12 @@ Announcer::Announcer(QWidget *window)
 // new one comes.
 void Announcer::announce(const QString &message)
 {
-    if (notifiesThroughObject && m_up) {
+    if (!speechReplacesNotification && m_up) {
         m_up = false;
         tellClients(this, QAccessible::ObjectHide);
     }
     m_text = message;
-    if (notifiesThroughObject) {
+    if (!speechReplacesNotification) {
         tellClients(this, QAccessible::NameChanged);
         m_up = true;
         tellClients(this, QAccessible::ObjectShow);
